@@ -186,6 +186,19 @@ QByteArray lyingHeader()
     return build(bmp);
 }
 
+// Bit fields with a header too short to hold the masks, and no masks after it.
+QByteArray fieldsWithoutMasks(quint32 infoSize)
+{
+    Bmp bmp;
+    bmp.width = 2;
+    bmp.height = 2;
+    bmp.bits = 32;
+    bmp.infoSize = infoSize;
+    bmp.compression = 3;
+    bmp.rows = { { 0, 0 }, { 0, 0 } };
+    return build(bmp);
+}
+
 QByteArray rle8Picture()
 {
     Bmp bmp;
@@ -311,6 +324,10 @@ void TestBadPictures::badFiles_data()
         Problem::damaged);
     row("unknown header size", Made::file, patched(good, infoSizeField, 41), Problem::damaged);
     row("unknown compression", Made::file, patched(good, compressionField, 99), Problem::damaged);
+    row("bit fields without masks, 40-byte header", Made::file, fieldsWithoutMasks(40),
+        Problem::damaged);
+    row("bit fields without masks, 64-byte header", Made::file, fieldsWithoutMasks(64),
+        Problem::damaged);
     row("header size 56", Made::file, patched(good, infoSizeField, 56), Problem::unsupported);
     row("RLE8", Made::file, rle8Picture(), Problem::unsupported);
 }
@@ -432,6 +449,12 @@ void TestBadPictures::goodPictures_data()
                              << QList<QList<QRgb>> { { red, green }, { blue, qRgb(1, 2, 3) } };
 
     // The masks put red in the low byte and blue in the third: the reader must use them.
+    Bmp fieldsAfterHeader = wide;
+    fieldsAfterHeader.compression = 3;
+    fieldsAfterHeader.masks = { 0x000000ff, 0x0000ff00, 0x00ff0000 };
+    QTest::newRow("32 bits, bit fields after a 40-byte header") << build(
+        fieldsAfterHeader) << QList<QList<QRgb>> { { blue, green }, { red, qRgb(3, 2, 1) } };
+
     Bmp fields = wide;
     fields.infoSize = 124;
     fields.compression = 3;
