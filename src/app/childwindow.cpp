@@ -34,6 +34,7 @@ ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &c
     setWidget(m_client);
     // A fixed single border: the window keeps the size its client area asks for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 }
 
 bool ChildWindow::canTakeFocus(const QWidget *control)
