@@ -1,0 +1,7 @@
+#include "opening.h"
+
+namespace Opening {
+void open(Game &, int, int)
+{
+}
+} // namespace Opening
