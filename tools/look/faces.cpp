@@ -1,6 +1,8 @@
 #include "faces.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 
@@ -115,14 +117,14 @@ const Gradient normalFace { 1.0, -52.0 / 30.0,
                               { 0, { 164, 165, 185 } },
                               { 26, { 172, 174, 187 } },
                               { 52, { 181, 181, 191 } },
-                              { 143, { 200, 200, 200 } } } };
+                              { 142.5, { 200, 200, 200 } } } };
 
 // Pressed face: light grey at the top left down to deep blue at the bottom right, bands
 // running up to the right at 40 degrees (the bottom-left pixel's band meets the top edge
 // at x = 70). Corners at s = 70 (bottom left), 113 (centre), 156 (top right), 226 (bottom
 // right); the lightest colour holds before s = 15, the triangle in the top-left corner.
 const Gradient pressedFace { 1.0, 70.0 / 60.0,
-                             { { 13, { 200, 200, 200 } },
+                             { { 13.5, { 200, 200, 200 } },
                                { 70, { 173, 175, 188 } },
                                { 113, { 144, 145, 176 } },
                                { 156, { 110, 112, 161 } },
@@ -216,13 +218,57 @@ void triangle(const QImage &image, int cornerX)
                 across, down, count);
 }
 
+QByteArray encode(const QImage &image, int quality)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(image);
+    return data;
+}
+
+// JPEG keeps colour at half the resolution and rounds in its own colour space, so the
+// decoded face strays from the drawn one by a unit or two, and by how much differs from one
+// quality setting to the next. Of the high qualities, the one whose decoded face has the
+// smallest steps between neighbours, then the smallest stray, is kept.
+QByteArray bestJpeg(const QImage &drawn)
+{
+    QByteArray best;
+    std::pair<int, int> bestScore { 256, 256 };
+    for (int quality = 100; quality >= 90; --quality) {
+        const QByteArray data = encode(drawn, quality);
+        const QImage decoded = QImage::fromData(data, "jpeg");
+        int step = 0;
+        int stray = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = decoded.pixel(x, y);
+                stray = std::max(stray, distance(p, drawn.pixel(x, y)));
+                if (x + 1 < width) {
+                    step = std::max(step, distance(p, decoded.pixel(x + 1, y)));
+                }
+                if (y + 1 < height) {
+                    step = std::max(step, distance(p, decoded.pixel(x, y + 1)));
+                }
+            }
+        }
+        std::printf("    quality %d: steps up to %d, stray up to %d\n", quality, step, stray);
+        if (std::pair(step, stray) < bestScore) {
+            bestScore = { step, stray };
+            best = data;
+        }
+    }
+    return best;
+}
+
 bool save(const Gradient &gradient, const QString &path)
 {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(100);
-    if (!writer.write(draw(gradient))) {
-        std::fprintf(stderr, "look: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(writer.errorString()));
+    const QByteArray data = bestJpeg(draw(gradient));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        std::fprintf(stderr, "look: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
