@@ -61,7 +61,7 @@ double interpolate(const std::vector<Knot> &knots, int c, double s)
     std::vector<double> delta(n - 1);
     for (std::size_t k = 0; k + 1 < n; ++k) {
         delta[k] = (channel(knots[k + 1].colour, c) - channel(knots[k].colour, c))
-                / (knots[k + 1].s - knots[k].s);
+            / (knots[k + 1].s - knots[k].s);
     }
     std::vector<double> slope(n);
     slope.front() = delta.front();
@@ -87,8 +87,8 @@ double interpolate(const std::vector<Knot> &knots, int c, double s)
     const double v1 = channel(knots[k + 1].colour, c);
     const double t2 = t * t;
     const double t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * v0 + (t3 - 2 * t2 + t) * h * slope[k]
-            + (-2 * t3 + 3 * t2) * v1 + (t3 - t2) * h * slope[k + 1];
+    return (2 * t3 - 3 * t2 + 1) * v0 + (t3 - 2 * t2 + t) * h * slope[k] + (-2 * t3 + 3 * t2) * v1
+        + (t3 - t2) * h * slope[k + 1];
 }
 
 QImage draw(const Gradient &gradient)
@@ -113,28 +113,20 @@ QImage draw(const Gradient &gradient)
 // left), 26 (centre), 52 (bottom right); the lightest colour starts where the triangle in
 // the top-right corner begins.
 const Gradient normalFace { 1.0, -52.0 / 30.0,
-                            { { -104, { 126, 128, 167 } },
-                              { 0, { 164, 165, 185 } },
-                              { 26, { 172, 174, 187 } },
-                              { 52, { 181, 181, 191 } },
-                              { 142.5, { 200, 200, 200 } } } };
+    { { -104, { 126, 128, 167 } }, { 0, { 164, 165, 185 } }, { 26, { 172, 174, 187 } },
+        { 52, { 181, 181, 191 } }, { 142.5, { 200, 200, 200 } } } };
 
 // Pressed face: light grey at the top left down to deep blue at the bottom right, bands
 // running up to the right at 40 degrees (the bottom-left pixel's band meets the top edge
 // at x = 70). Corners at s = 70 (bottom left), 113 (centre), 156 (top right), 226 (bottom
 // right); the lightest colour holds before s = 15, the triangle in the top-left corner.
 const Gradient pressedFace { 1.0, 70.0 / 60.0,
-                             { { 13.5, { 200, 200, 200 } },
-                               { 70, { 173, 175, 188 } },
-                               { 113, { 144, 145, 176 } },
-                               { 156, { 110, 112, 161 } },
-                               { 226, { 54, 60, 138 } } } };
+    { { 13.5, { 200, 200, 200 } }, { 70, { 173, 175, 188 } }, { 113, { 144, 145, 176 } },
+        { 156, { 110, 112, 161 } }, { 226, { 54, 60, 138 } } } };
 
 // Disabled face: neutral grey, even along each row, lightening from the top to the bottom.
 const Gradient disabledFace { 0.0, 1.0,
-                              { { 0, { 205, 205, 205 } },
-                                { 30, { 217, 217, 217 } },
-                                { 60, { 231.4, 231.4, 231.4 } } } };
+    { { 0, { 205, 205, 205 } }, { 30, { 217, 217, 217 } }, { 60, { 231.4, 231.4, 231.4 } } } };
 
 struct Expected
 {
@@ -145,13 +137,13 @@ struct Expected
 int distance(QRgb a, const Colour &c)
 {
     return std::max({ std::abs(qRed(a) - int(c.r)), std::abs(qGreen(a) - int(c.g)),
-                      std::abs(qBlue(a) - int(c.b)) });
+        std::abs(qBlue(a) - int(c.b)) });
 }
 
 int distance(QRgb a, QRgb b)
 {
     return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                      std::abs(qBlue(a) - qBlue(b)) });
+        std::abs(qBlue(a) - qBlue(b)) });
 }
 
 bool lightest(QRgb p)
@@ -162,20 +154,20 @@ bool lightest(QRgb p)
 // Checks the decoded file against the colours it was drawn from, and reports what the
 // eye would judge: the largest step between neighbours and the lightest triangle's extent.
 bool check(const QString &name, const QImage &image, const std::vector<Expected> &expected,
-           const std::vector<std::pair<QPoint, QPoint>> &sameBand, int lightestAllowed)
+    const std::vector<std::pair<QPoint, QPoint>> &sameBand, int lightestAllowed)
 {
     bool ok = image.size() == QSize(width, height) && image.format() == QImage::Format_RGB32;
     for (const Expected &e : expected) {
         const QRgb p = image.pixel(e.at);
         const int d = distance(p, e.colour);
         std::printf("  %s (%d, %d): (%d, %d, %d), off by %d\n", qPrintable(name), e.at.x(),
-                    e.at.y(), qRed(p), qGreen(p), qBlue(p), d);
+            e.at.y(), qRed(p), qGreen(p), qBlue(p), d);
         ok = ok && d <= 2;
     }
     for (const auto &[a, b] : sameBand) {
         const int d = distance(image.pixel(a), image.pixel(b));
         std::printf("  %s (%d, %d) and (%d, %d) differ by %d\n", qPrintable(name), a.x(), a.y(),
-                    b.x(), b.y(), d);
+            b.x(), b.y(), d);
         ok = ok && d <= 2;
     }
     int step = 0;
@@ -192,8 +184,8 @@ bool check(const QString &name, const QImage &image, const std::vector<Expected>
             }
         }
     }
-    std::printf("  %s: largest step between neighbours %d, lightest channel %d\n",
-                qPrintable(name), step, lightestValue);
+    std::printf("  %s: largest step between neighbours %d, lightest channel %d\n", qPrintable(name),
+        step, lightestValue);
     return ok && step <= 4 && lightestValue <= lightestAllowed;
 }
 
@@ -214,8 +206,8 @@ void triangle(const QImage &image, int cornerX)
             count += lightest(image.pixel(x, y)) ? 1 : 0;
         }
     }
-    std::printf("  lightest triangle: %d across the top, %d rows deep, %d pixels in all\n",
-                across, down, count);
+    std::printf("  lightest triangle: %d across the top, %d rows deep, %d pixels in all\n", across,
+        down, count);
 }
 
 QByteArray encode(const QImage &image, int quality)
@@ -291,30 +283,24 @@ bool write(const QString &dir)
     const QImage pressed(pressedPath);
     const QImage disabled(disabledPath);
     bool ok = check(QStringLiteral("normal"), normal,
-                    { { { 0, 0 }, { 164, 165, 185 } },
-                      { { 156, 0 }, { 200, 200, 200 } },
-                      { { 0, 60 }, { 126, 128, 167 } },
-                      { { 156, 60 }, { 181, 181, 191 } },
-                      { { 78, 30 }, { 172, 174, 187 } } },
-                    { { { 0, 0 }, { 52, 30 } }, { { 0, 0 }, { 103, 60 } } }, 202);
+        { { { 0, 0 }, { 164, 165, 185 } }, { { 156, 0 }, { 200, 200, 200 } },
+            { { 0, 60 }, { 126, 128, 167 } }, { { 156, 60 }, { 181, 181, 191 } },
+            { { 78, 30 }, { 172, 174, 187 } } },
+        { { { 0, 0 }, { 52, 30 } }, { { 0, 0 }, { 103, 60 } } }, 202);
     triangle(normal, width - 1);
     ok = check(QStringLiteral("pressed"), pressed,
-               { { { 0, 0 }, { 200, 200, 200 } },
-                 { { 156, 0 }, { 110, 112, 161 } },
-                 { { 0, 60 }, { 173, 175, 188 } },
-                 { { 156, 60 }, { 54, 60, 138 } },
+             { { { 0, 0 }, { 200, 200, 200 } }, { { 156, 0 }, { 110, 112, 161 } },
+                 { { 0, 60 }, { 173, 175, 188 } }, { { 156, 60 }, { 54, 60, 138 } },
                  { { 78, 30 }, { 144, 145, 176 } } },
-               { { { 0, 60 }, { 70, 0 } } }, 202)
-            && ok;
+             { { { 0, 60 }, { 70, 0 } } }, 202)
+        && ok;
     triangle(pressed, 0);
     ok = check(QStringLiteral("disabled"), disabled,
-               { { { 0, 0 }, { 205, 205, 205 } },
-                 { { 156, 0 }, { 205, 205, 205 } },
-                 { { 0, 60 }, { 232, 232, 232 } },
-                 { { 156, 60 }, { 231, 231, 231 } },
+             { { { 0, 0 }, { 205, 205, 205 } }, { { 156, 0 }, { 205, 205, 205 } },
+                 { { 0, 60 }, { 232, 232, 232 } }, { { 156, 60 }, { 231, 231, 231 } },
                  { { 78, 30 }, { 217, 217, 217 } } },
-               {}, 233)
-            && ok;
+             {}, 233)
+        && ok;
     for (int y = 0; y < height; ++y) {
         int low = 255;
         int high = 0;

@@ -19,22 +19,38 @@
 namespace {
 // The standard 16-colour palette, in its usual order.
 enum Colour : int {
-    black, maroon, green, olive, navy, purple, teal, silver,
-    grey, red, lime, yellow, blue, fuchsia, aqua, white
+    black,
+    maroon,
+    green,
+    olive,
+    navy,
+    purple,
+    teal,
+    silver,
+    grey,
+    red,
+    lime,
+    yellow,
+    blue,
+    fuchsia,
+    aqua,
+    white
 };
 constexpr int transparent = -1;
 
-constexpr std::array<QRgb, 16> palette {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)
-};
+constexpr std::array<QRgb, 16> palette { qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0),
+    qRgb(128, 128, 0), qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255),
+    qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255) };
 
 // One square image of palette indexes, transparent where the index is negative.
 struct Bitmap
 {
-    explicit Bitmap(int size) : size(size), pixels(std::size_t(size * size), transparent) { }
+    explicit Bitmap(int size)
+        : size(size)
+        , pixels(std::size_t(size * size), transparent)
+    {
+    }
 
     int &at(int x, int y) { return pixels[std::size_t(y * size + x)]; }
     int at(int x, int y) const { return pixels[std::size_t(y * size + x)]; }
@@ -95,8 +111,8 @@ Bitmap drawFigure(int size, const Figure &figure)
                 const QPointF q = a + t * d;
                 const double distance = std::hypot(p.x() - q.x(), p.y() - q.y());
                 const double cross = d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x());
-                const bool shadedSide = stroke.shading != transparent
-                        && (cross > 0 ? 1 : -1) == stroke.side;
+                const bool shadedSide
+                    = stroke.shading != transparent && (cross > 0 ? 1 : -1) == stroke.side;
                 const double shadeRadius = figure.coreRadius + (shadedSide ? 1.0 : 0.0);
                 int here = -1;
                 int hereColour = transparent;
@@ -124,8 +140,8 @@ Bitmap drawFigure(int size, const Figure &figure)
 // An hourglass-like line figure: a bar across the top; from its ends two strokes that
 // cross at the centre and run on to the bottom corners; from just above the crossing two
 // strokes out to the side edges a little below mid-height, then down the edges.
-std::vector<Stroke> hourglass(double n, double margin, double crossing, double shoulder,
-                              int shadingA, int shadingB)
+std::vector<Stroke> hourglass(
+    double n, double margin, double crossing, double shoulder, int shadingA, int shadingB)
 {
     const double lo = margin;
     const double hi = n - margin;
@@ -148,8 +164,8 @@ Bitmap boardIcon32()
 
 Bitmap boardIcon16()
 {
-    return drawFigure(16, { hourglass(16, 1.5, 6.5, 10.5, transparent, transparent), silver, 0.5,
-                            1.1 });
+    return drawFigure(
+        16, { hourglass(16, 1.5, 6.5, 10.5, transparent, transparent), silver, 0.5, 1.1 });
 }
 
 // --- Question icon ----------------------------------------------------------------------
@@ -197,8 +213,8 @@ Bitmap questionIcon(int size, const QuestionMark &mark)
         const double left = mark.stemLeftTop + f * (mark.stemLeftBottom - mark.stemLeftTop);
         const bool stem = f >= 0 && f <= 1 && x >= left && x < left + mark.stemWidth;
         const QPointF d = mark.dot.center();
-        const bool dot = std::hypot((x - d.x()) / mark.dot.width(), (y - d.y()) / mark.dot.height())
-                < 0.5;
+        const bool dot
+            = std::hypot((x - d.x()) / mark.dot.width(), (y - d.y()) / mark.dot.height()) < 0.5;
         return hook || stem || dot;
     });
     return bitmap;
@@ -325,8 +341,8 @@ bool check(const QString &path, const std::vector<Bitmap> &bitmaps)
         const QImage decoded = reader.read().convertToFormat(QImage::Format_ARGB32);
         const QImage drawn = toImage(bitmaps[i]);
         if (decoded != drawn) {
-            std::fprintf(stderr, "look: %s image %zu reads back differently\n", qPrintable(path),
-                         i);
+            std::fprintf(
+                stderr, "look: %s image %zu reads back differently\n", qPrintable(path), i);
             ok = false;
         }
     }
@@ -346,8 +362,9 @@ bool writeIcon(const QString &path, const std::vector<Bitmap> &bitmaps, const QS
         QDir().mkpath(previewDir);
         for (const Bitmap &b : bitmaps) {
             const QString name = QFileInfo(path).completeBaseName();
-            toImage(b).scaled(b.size * 8, b.size * 8).save(
-                    QStringLiteral("%1/%2-%3.png").arg(previewDir, name).arg(b.size));
+            toImage(b)
+                .scaled(b.size * 8, b.size * 8)
+                .save(QStringLiteral("%1/%2-%3.png").arg(previewDir, name).arg(b.size));
         }
     }
     return check(path, bitmaps);
@@ -358,10 +375,10 @@ namespace Icons {
 bool write(const QString &dir, const QString &previewDir)
 {
     QDir().mkpath(dir);
-    const bool board = writeIcon(dir + QStringLiteral("/board.ico"),
-                                 { boardIcon32(), boardIcon16() }, previewDir);
-    const bool question = writeIcon(dir + QStringLiteral("/question.ico"),
-                                    { questionIcon32(), questionIcon16() }, previewDir);
+    const bool board = writeIcon(
+        dir + QStringLiteral("/board.ico"), { boardIcon32(), boardIcon16() }, previewDir);
+    const bool question = writeIcon(
+        dir + QStringLiteral("/question.ico"), { questionIcon32(), questionIcon16() }, previewDir);
     return board && question;
 }
 } // namespace Icons
