@@ -107,12 +107,14 @@ Bitmap drawFigure(int size, const Figure &figure)
                 const QPointF a = stroke.line.p1();
                 const QPointF d = stroke.line.p2() - a;
                 const double length2 = QPointF::dotProduct(d, d);
-                const double t = std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0);
+                const double along = QPointF::dotProduct(p - a, d) / length2;
+                const double t = std::clamp(along, 0.0, 1.0);
                 const QPointF q = a + t * d;
                 const double distance = std::hypot(p.x() - q.x(), p.y() - q.y());
                 const double cross = d.x() * (p.y() - a.y()) - d.y() * (p.x() - a.x());
-                const bool shadedSide
-                    = stroke.shading != transparent && (cross > 0 ? 1 : -1) == stroke.side;
+                // Shading runs along the stroke only, never round its ends.
+                const bool shadedSide = stroke.shading != transparent && along > 0 && along < 1
+                    && (cross > 0 ? 1 : -1) == stroke.side;
                 const double shadeRadius = figure.coreRadius + (shadedSide ? 1.0 : 0.0);
                 int here = -1;
                 int hereColour = transparent;
@@ -159,7 +161,7 @@ std::vector<Stroke> hourglass(
 
 Bitmap boardIcon32()
 {
-    return drawFigure(32, { hourglass(32, 2.5, 13.5, 18.5, grey, silver), white, 0.75, 1.75 });
+    return drawFigure(32, { hourglass(32, 3, 13, 19, grey, silver), white, 1.0, 1.75 });
 }
 
 Bitmap boardIcon16()
