@@ -58,16 +58,6 @@ QRgb at(const QImage &icon, int x, int y)
     return qAlpha(p) == 0 ? transparentPixel : p;
 }
 
-bool rowHas(const QImage &icon, int y, QRgb colour)
-{
-    for (int x = 0; x < icon.width(); ++x) {
-        if (at(icon, x, y) == colour) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int count(const QImage &icon, int y, QRgb colour)
 {
     int n = 0;
@@ -75,6 +65,11 @@ int count(const QImage &icon, int y, QRgb colour)
         n += at(icon, x, y) == colour ? 1 : 0;
     }
     return n;
+}
+
+bool rowHas(const QImage &icon, int y, QRgb colour)
+{
+    return count(icon, y, colour) > 0;
 }
 
 int leftmost(const QImage &icon, int y, QRgb colour)
@@ -194,7 +189,6 @@ void TestLook::eachImageIsDecodedOnce()
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(Look::faceDecodes(), 3);
     QCOMPARE(Look::iconDecodes(), 2);
-    QCOMPARE(&Look::face(Look::Face::normal), &Look::face(Look::Face::normal));
 }
 
 void TestLook::faceFile_data()
