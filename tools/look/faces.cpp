@@ -30,8 +30,8 @@ struct Knot
     Colour colour;
 };
 
-// A face is one colour per band: every pixel on the line s = x + slope * y has the same
-// colour, so the bands run at the angle that slope gives. Along s the colour goes through
+// A face is one colour per band: every pixel on the line s = xWeight * x + yWeight * y has
+// the same colour, so the bands run at the angle the weights give. Along s the colour goes through
 // the knots (which carry the corners' and the centre's colours) on a monotone cubic, and
 // holds its end colour beyond the first and the last knot. That hold is what makes the
 // lightest colour fill a small triangle in one corner.
@@ -110,8 +110,8 @@ QImage draw(const Gradient &gradient)
 // Normal face: light grey at the top right down to blue-grey at the bottom left, bands
 // running down to the right at 30 degrees (s = 0 passes through (0, 0), (52, 30) and,
 // within a third of a pixel, (103, 60)). The corners lie at s = -104 (bottom left), 0 (top
-// left), 26 (centre), 52 (bottom right); the lightest colour starts where the triangle in
-// the top-right corner begins.
+// left), 26 (centre), 52 (bottom right); the lightest colour holds from s = 142.5 on: the
+// triangle in the top-right corner.
 const Gradient normalFace { 1.0, -52.0 / 30.0,
     { { -104, { 126, 128, 167 } }, { 0, { 164, 165, 185 } }, { 26, { 172, 174, 187 } },
         { 52, { 181, 181, 191 } }, { 142.5, { 200, 200, 200 } } } };
@@ -119,7 +119,7 @@ const Gradient normalFace { 1.0, -52.0 / 30.0,
 // Pressed face: light grey at the top left down to deep blue at the bottom right, bands
 // running up to the right at 40 degrees (the bottom-left pixel's band meets the top edge
 // at x = 70). Corners at s = 70 (bottom left), 113 (centre), 156 (top right), 226 (bottom
-// right); the lightest colour holds before s = 15, the triangle in the top-left corner.
+// right); the lightest colour holds before s = 13.5: the triangle in the top-left corner.
 const Gradient pressedFace { 1.0, 70.0 / 60.0,
     { { 13.5, { 200, 200, 200 } }, { 70, { 173, 175, 188 } }, { 113, { 144, 145, 176 } },
         { 156, { 110, 112, 161 } }, { 226, { 54, 60, 138 } } } };
