@@ -81,6 +81,7 @@ void TestSurprisePicture::plainDarkBlue_data()
 void TestSurprisePicture::plainDarkBlue()
 {
     QFETCH(QRect, area);
+    QVERIFY(m_picture.rect().contains(area));
 
     // A glow that reached too far, or a stray stroke, shows as the one pixel furthest off.
     int worst = -1;
@@ -128,6 +129,7 @@ void TestSurprisePicture::colourAt()
     QFETCH(QPoint, centre);
     QFETCH(QRgb, expected);
     QFETCH(int, tolerance);
+    QVERIFY(m_picture.rect().contains(QRect(centre - QPoint(2, 2), QSize(5, 5))));
 
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {

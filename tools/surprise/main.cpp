@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 namespace {
 
@@ -168,8 +169,8 @@ void drawSackMouth(QPainter &painter)
     QPainterPath lip;
     lip.moveTo(centre.x() + rx, centre.y());
     for (int i = 1; i <= count; ++i) {
-        const qreal angle = 2 * M_PI * i / count;
-        const qreal half = 2 * M_PI * (i - 0.5) / count;
+        const qreal angle = 2 * std::numbers::pi * i / count;
+        const qreal half = 2 * std::numbers::pi * (i - 0.5) / count;
         const QPointF point(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
         const QPointF bulge(centre.x() + rx * ruffles[i - 1] * std::cos(half),
                             centre.y() + ry * (ruffles[i - 1] - 0.05) * std::sin(half));
@@ -186,7 +187,7 @@ void drawSackMouth(QPainter &painter)
 
     // Creases where the cloth is gathered, running in from each dip of the ruffled edge.
     for (int i = 0; i < count; ++i) {
-        const qreal angle = 2 * M_PI * i / count;
+        const qreal angle = 2 * std::numbers::pi * i / count;
         const QPointF outer(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
         const QPointF inner(centre.x() + 12 + (rx - 14) * std::cos(angle),
                             centre.y() + 4 + (ry - 16) * std::sin(angle));
@@ -194,8 +195,8 @@ void drawSackMouth(QPainter &painter)
     }
 }
 
-// Two thin cords from the bottom of the mouth, under the paws and away to the lower left,
-// fading out as the glow turns dark blue.
+// Two thin cords from under the bottom of the mouth, beneath the paws and away to the lower
+// left, fading out as the glow turns dark blue.
 void drawDrawstring(QPainter &painter)
 {
     QLinearGradient fade(QPointF(110, 258), QPointF(34, 324));
@@ -204,10 +205,12 @@ void drawDrawstring(QPainter &painter)
     painter.setPen(QPen(QBrush(fade), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     for (int cord = 0; cord < 2; ++cord) {
-        const qreal shift = cord * 7.0;
+        const qreal shift = cord * 6.5;
         QPainterPath path;
-        path.moveTo(244 + shift * 0.6, 226);
-        path.cubicTo(252 + shift, 262, 200, 258 + shift * 0.5, 140, 256 + shift);
+        path.moveTo(230 + shift, 204);
+        path.cubicTo(244 + shift, 216, 252 + shift, 234, 246 + shift, 248 + shift * 0.4);
+        path.cubicTo(236 + shift * 0.6, 262 + shift * 0.2, 190, 259 + shift * 0.5, 140,
+                     256 + shift);
         path.cubicTo(90, 254 + shift, 60, 278 + shift, 40 - shift * 0.5, 318);
         painter.drawPath(path);
     }
@@ -357,8 +360,8 @@ QImage drawPicture()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawSackBody(painter);
-    drawSackMouth(painter);
     drawDrawstring(painter);
+    drawSackMouth(painter);
     drawCat(painter);
     painter.end();
     return image;
