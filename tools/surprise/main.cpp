@@ -278,11 +278,15 @@ void drawEars(QPainter &painter, const QPointF &baseOut, const QPointF &tip, con
     ear.closeSubpath();
     fillOutlined(painter, withMirror(ear), catOrange);
 
+    // The inner edge follows the outer one, drawn in towards the middle of the ear.
+    const QPointF middle = (baseOut + tip + baseIn) / 3;
+    const auto inwards = [&middle](const QPointF &corner, qreal by) {
+        return corner + (middle - corner) * by;
+    };
     QPainterPath inner;
-    const QPointF mid((baseOut.x() + baseIn.x()) / 2, (baseOut.y() + baseIn.y()) / 2 + 4);
-    inner.moveTo(QPointF(baseOut.x() + (mid.x() - baseOut.x()) * 0.35,
-                         baseOut.y() + (mid.y() - baseOut.y()) * 0.35));
-    inner.quadTo(QPointF(tip.x() + (mid.x() - tip.x()) * 0.35, tip.y() + 12), mid);
+    inner.moveTo(inwards(baseOut, 0.4));
+    inner.lineTo(inwards(tip, 0.4));
+    inner.lineTo(inwards(baseIn, 0.4));
     stroke(painter, withMirror(inner), 2.4);
 }
 
