@@ -27,6 +27,6 @@ QString name(int round, int row)
 
 QString questionWindowLabel(int round, int row)
 {
-    return u"Тема: " + name(round, row);
+    return QStringLiteral("Тема: ") + name(round, row);
 }
 } // namespace Themes

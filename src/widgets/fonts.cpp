@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <QStringList>
+
 namespace {
 QFont makeFont(const QString &family, int pixelSize)
 {

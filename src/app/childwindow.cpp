@@ -1,0 +1,117 @@
+#include "childwindow.h"
+
+#include "game.h"
+#include "widgets/palette.h"
+#include "widgets/pushbutton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+
+ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &caption,
+                         QPoint place, QSize clientSize, Boxes boxes)
+    : m_game(game)
+    , m_client(new QWidget)
+    , m_place(place)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (boxes == Boxes::closeAndMinimise) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_client->setObjectName(objectName + QStringLiteral("Client"));
+    m_client->setFixedSize(clientSize);
+    m_client->setAutoFillBackground(true);
+    QPalette colours = m_client->palette();
+    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
+    m_client->setPalette(colours);
+    setWidget(m_client);
+    // A fixed single border: the window keeps the size its client area asks for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+}
+
+bool ChildWindow::canTakeFocus(const QWidget *control)
+{
+    return control->isVisible() && control->isEnabled();
+}
+
+void ChildWindow::setTabOrder(const QList<QWidget *> &controls)
+{
+    m_tabOrder = controls;
+    for (qsizetype i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    }
+}
+
+void ChildWindow::focusOnShow()
+{
+    QWidget *current = m_client->focusWidget();
+    const bool keep = m_shownBefore && current && m_tabOrder.contains(current)
+        && canTakeFocus(current);
+    m_shownBefore = true;
+    if (keep) {
+        current->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *control : std::as_const(m_tabOrder)) {
+        if (canTakeFocus(control)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+bool ChildWindow::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab go round this window's own tab order and never leave the window.
+    const qsizetype count = m_tabOrder.size();
+    if (count == 0) {
+        return false;
+    }
+    const qsizetype current = m_tabOrder.indexOf(QApplication::focusWidget());
+    for (qsizetype step = 1; step <= count; ++step) {
+        qsizetype i = current < 0 ? (next ? step - 1 : count - step)
+                                  : (current + (next ? step : count - step)) % count;
+        QWidget *candidate = m_tabOrder[i];
+        if (canTakeFocus(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_escapeButton) {
+        m_escapeButton->click();
+        return;
+    }
+    if (event->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
+}
+
+void ChildWindow::closeEvent(QCloseEvent *event)
+{
+    // Once the program has ended nothing more happens, and nothing is destroyed.
+    if (m_game.hasEnded()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    if (m_game.hasEnded()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}

@@ -1,0 +1,55 @@
+// The base of the seven child windows: a fixed-size window inside the main window with a
+// caption, a dark blue client area that holds its controls, its own tab order, and an
+// optional Esc button. Its load() runs when it is made, its unload() when the user closes it.
+#pragma once
+
+#include <QList>
+#include <QMdiSubWindow>
+
+class Game;
+class PushButton;
+
+class ChildWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    enum class Boxes { closeAndMinimise, closeOnly };
+
+    // place: where the window's outer top-left corner stands in the main window's client area.
+    ChildWindow(Game &game, const QString &objectName, const QString &caption, QPoint place,
+                QSize clientSize, Boxes boxes);
+
+    QPoint storedPlace() const { return m_place; }
+
+    // The client area: every control of the window lies on it.
+    QWidget *client() const { return m_client; }
+
+    virtual void load() { }
+    virtual void unload() { }
+
+    // Focus: the first control in tab order that can take it, when the window is first shown;
+    // afterwards it stays where the user left it, as long as that control can still take it.
+    void focusOnShow();
+
+    // The controls that can take the focus, in tab order; the others are left out.
+    QList<QWidget *> tabOrder() const { return m_tabOrder; }
+
+protected:
+    void setTabOrder(const QList<QWidget *> &controls);
+    void setEscapeButton(PushButton *button) { m_escapeButton = button; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    Game &m_game;
+
+private:
+    static bool canTakeFocus(const QWidget *control);
+
+    QWidget *m_client;
+    QPoint m_place;
+    QList<QWidget *> m_tabOrder;
+    PushButton *m_escapeButton = nullptr;
+    bool m_shownBefore = false;
+};

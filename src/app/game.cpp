@@ -1,0 +1,106 @@
+#include "game.h"
+
+#include "mainwindow.h"
+#include "boards/roundboard.h"
+#include "questions/opening.h"
+#include "questions/questionwindow.h"
+#include "questions/surprisewindow.h"
+
+#include <QApplication>
+#include <QMdiArea>
+
+#include <cstdio>
+#include <cstdlib>
+
+Game::Game(EndAction endAction)
+    : m_endAction(std::move(endAction))
+    , m_boards { WindowSlot<RoundBoard>([this] { return make<RoundBoard>(1); }),
+                 WindowSlot<RoundBoard>([this] { return make<RoundBoard>(2); }),
+                 WindowSlot<RoundBoard>([this] { return make<RoundBoard>(3); }) }
+    , m_questionWindows { WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(1); }),
+                          WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(2); }),
+                          WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(3); }) }
+    , m_surpriseWindow([this] { return make<SurpriseWindow>(); })
+{
+}
+
+Game::~Game() = default;
+
+void Game::start()
+{
+    m_main = std::make_unique<MainWindow>(*this);
+    m_main->load();
+    m_main->showMaximized();
+}
+
+QMdiArea *Game::area() const
+{
+    return m_main ? m_main->area() : nullptr;
+}
+
+template<class Window, class... Args>
+Window *Game::make(Args &&...args)
+{
+    auto *window = new Window(*this, std::forward<Args>(args)...);
+    // A window made by a hide must end that hide unseen, so it is added hidden.
+    window->hide();
+    area()->addSubWindow(window);
+    window->move(window->storedPlace());
+    return window;
+}
+
+void Game::showWindow(ChildWindow &window)
+{
+    window.show();
+    window.raise();
+    area()->setActiveSubWindow(&window);
+    window.focusOnShow();
+}
+
+void Game::hideWindow(ChildWindow &window)
+{
+    if (window.isHidden()) {
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    const bool wasActive = area()->activeSubWindow() == &window
+        || (focus && window.isAncestorOf(focus));
+    window.hide();
+    if (!wasActive) {
+        return;
+    }
+    // The MDI area would leave the keyboard focus in the hidden window, where keys would reach
+    // controls nobody sees: hand it to the front-most window still shown, or to none.
+    if (QWidget *stale = QApplication::focusWidget(); stale && window.isAncestorOf(stale)) {
+        stale->clearFocus();
+    }
+    const QList<QMdiSubWindow *> stacking = area()->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacking.crbegin(); it != stacking.crend(); ++it) {
+        if (auto *shown = qobject_cast<ChildWindow *>(*it); shown && !shown->isHidden()) {
+            area()->setActiveSubWindow(shown);
+            shown->focusOnShow();
+            return;
+        }
+    }
+    area()->setActiveSubWindow(nullptr);
+}
+
+void Game::openQuestion(int round, int index)
+{
+    Opening::open(*this, round, index);
+}
+
+void Game::endProgram()
+{
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_endAction();
+}
+
+void Game::endProcess()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

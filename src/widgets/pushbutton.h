@@ -1,0 +1,19 @@
+// The push button that every window of the game uses: a caption in its own font, pressed by
+// a click, by Space, or by Enter while it has the focus.
+#pragma once
+
+#include <QAbstractButton>
+
+class PushButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    PushButton(const QString &objectName, const QString &caption, const QRect &geometry,
+               const QFont &font, QWidget *parent);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

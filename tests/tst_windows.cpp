@@ -1,0 +1,178 @@
+// Windows and their lifecycle: start-up, making windows on first use, hiding, the user's
+// close, and the end of the program.
+#include "gamefixture.h"
+
+#include <QScreen>
+
+class TestWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startState();
+    void mainWindowLook();
+    void firstRoundSwitchMakesBothBoards();
+    void hiddenBoardKeepsItsState();
+    void closingABoardEndsTheProgram_data();
+    void closingABoardEndsTheProgram();
+    void closingTheMainWindowStopsAtTheFirstBoard();
+    void focusLeavesAHiddenWindow();
+    void childWindowsHaveFixedBordersAndTheirBoxes();
+};
+
+void TestWindows::startState()
+{
+    GameFixture f;
+    QVERIFY(f.game->mainWindow()->isMaximized());
+    QCOMPARE(f.windows().size(), 1);
+    QVERIFY(f.board(1) && f.board(1)->isVisible());
+    QVERIFY(!f.board(2) && !f.board(3));
+    for (int round = 1; round <= 3; ++round) {
+        QVERIFY(!f.questionWindow(round));
+    }
+    QVERIFY(!f.surpriseWindow());
+    QCOMPARE(f.area()->activeSubWindow(), f.board(1));
+    QCOMPARE(f.endings, 0);
+}
+
+void TestWindows::mainWindowLook()
+{
+    GameFixture f;
+    MainWindow *main = f.game->mainWindow();
+    QCOMPARE(main->windowTitle(), QStringLiteral("Баллотека"));
+    QVERIFY(main->windowIcon().isNull() || main->windowIcon().availableSizes().isEmpty());
+    QVERIFY(!main->menuWidget());
+    QCOMPARE(main->centralWidget(), f.area());
+    QCOMPARE(f.area()->background().color(), QColor(192, 192, 192));
+
+    // Restored, it stands centred with its stored client size.
+    const QRect restored = main->normalGeometry();
+    QCOMPARE(restored.size(), QSize(15075 / 15, 10185 / 15));
+    QCOMPARE(restored.center(), main->screen()->availableGeometry().center());
+}
+
+void TestWindows::firstRoundSwitchMakesBothBoards()
+{
+    GameFixture f;
+    RoundBoard *board1 = f.board(1);
+    board1->cmdTour(3)->click();
+
+    QVERIFY(board1->isHidden());
+    QVERIFY(f.board(2) && f.board(2)->isHidden());
+    QVERIFY(f.board(3) && f.board(3)->isVisible());
+    // Each made board ran its load: its own round button is disabled.
+    QVERIFY(!f.board(2)->cmdTour(2)->isEnabled());
+    QVERIFY(!f.board(3)->cmdTour(3)->isEnabled());
+    QCOMPARE(f.windows(), (QList<QMdiSubWindow *> { board1, f.board(2), f.board(3) }));
+    QCOMPARE(f.area()->activeSubWindow(), f.board(3));
+    QCOMPARE(QApplication::focusWidget(), f.board(3)->cmdTour(2));
+
+    // A later switch reaches the same windows; none is made again.
+    RoundBoard *board2 = f.board(2);
+    f.board(3)->cmdTour(2)->click();
+    QCOMPARE(f.board(2), board2);
+    QCOMPARE(f.windows().size(), 3);
+    QVERIFY(board2->isVisible() && f.board(3)->isHidden() && board1->isHidden());
+    QCOMPARE(QApplication::focusWidget(), board2->cmdTour(3));
+}
+
+void TestWindows::hiddenBoardKeepsItsState()
+{
+    GameFixture f;
+    f.board(1)->cmdQ(7)->hide();
+    f.board(1)->cmdTour(2)->click();
+    f.board(2)->cmdTour(1)->click();
+    QVERIFY(f.board(1)->isVisible());
+    QVERIFY(f.board(1)->cmdQ(7)->isHidden());
+    QVERIFY(!f.board(1)->cmdTour(1)->isEnabled());
+    QVERIFY(f.board(1)->cmdTour(2)->isEnabled() && f.board(1)->cmdTour(3)->isEnabled());
+}
+
+void TestWindows::closingABoardEndsTheProgram_data()
+{
+    QTest::addColumn<int>("round");
+    QTest::addColumn<QString>("how");
+    for (int round = 1; round <= 3; ++round) {
+        for (const char *how : { "close box", "Ctrl+F4", "Ctrl+W" }) {
+            QTest::addRow("frm%d by %s", round, how) << round << QString::fromLatin1(how);
+        }
+    }
+}
+
+void TestWindows::closingABoardEndsTheProgram()
+{
+    QFETCH(int, round);
+    QFETCH(QString, how);
+    GameFixture f;
+    f.board(1)->cmdTour(round == 1 ? 2 : round)->click();
+    if (round == 1) {
+        f.board(2)->cmdTour(1)->click();
+    }
+    RoundBoard *board = f.board(round);
+    QVERIFY(board->isVisible());
+
+    if (how == u"close box") {
+        board->close();
+    } else {
+        GameFixture::key(how == u"Ctrl+F4" ? Qt::Key_F4 : Qt::Key_W, Qt::ControlModifier);
+    }
+    QCOMPARE(f.endings, 1);
+    // The program is gone at that point: nothing is destroyed or run after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.board(round), board);
+    QCOMPARE(f.windows().size(), 3);
+}
+
+void TestWindows::closingTheMainWindowStopsAtTheFirstBoard()
+{
+    GameFixture f;
+    // A question window made after board 1 would show a board from its unload, if it ran.
+    f.game->hide(f.game->questionWindow(1));
+    QuestionWindow *question = f.questionWindow(1);
+    f.board(1)->hide();
+    QVERIFY(f.board(1)->isHidden());
+
+    f.game->mainWindow()->close();
+    QCOMPARE(f.endings, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(f.questionWindow(1), question);
+    QVERIFY(f.board(1)->isHidden());
+    QVERIFY(f.game->mainWindow()->isVisible());
+}
+
+void TestWindows::focusLeavesAHiddenWindow()
+{
+    GameFixture f;
+    QCOMPARE(QApplication::focusWidget(), f.board(1)->cmdQ(0));
+    f.game->show(f.game->questionWindow(1));
+    f.game->hide(f.game->board(1));
+    // A hidden window never keeps the focus, even while nothing else takes it.
+    f.game->hide(f.game->questionWindow(1));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(!focus || focus->isVisible());
+    QVERIFY(!f.board(1)->isAncestorOf(focus) && !f.questionWindow(1)->isAncestorOf(focus));
+
+    f.game->show(f.game->board(1));
+    QCOMPARE(f.area()->activeSubWindow(), f.board(1));
+    QVERIFY(f.board(1)->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestWindows::childWindowsHaveFixedBordersAndTheirBoxes()
+{
+    GameFixture f;
+    f.game->hide(f.game->questionWindow(1));
+    f.game->hide(f.game->surpriseWindow());
+    for (ChildWindow *window : QList<ChildWindow *> { f.board(1), f.questionWindow(1),
+                                                      f.surpriseWindow() }) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), window != f.surpriseWindow());
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
+    QCOMPARE(f.board(1)->geometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(f.questionWindow(1)->geometry().topLeft(), QPoint(10, 10));
+    QCOMPARE(f.surpriseWindow()->geometry().topLeft(), QPoint(0, 0));
+}
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
