@@ -69,7 +69,7 @@ QString drawKnightWord(QPainter &painter, QSize size)
     const int readings = knightReadings(grid, path.front(), word);
     require(readings == 1, QStringLiteral("%1 knight's paths read the word").arg(readings));
 
-    constexpr qreal cell = 40;
+    constexpr qreal cell = 42;
     const qreal left = std::floor((size.width() - 4 * cell) / 2);
     const qreal top = std::floor((size.height() - 4 * cell) / 2);
     const QRectF start(left + path.front().x() * cell, top + path.front().y() * cell, cell, cell);
@@ -81,7 +81,7 @@ QString drawKnightWord(QPainter &painter, QSize size)
     }
     painter.setPen(inkPen(5));
     painter.drawRect(start);
-    const QFont font = textFont(29);
+    const QFont font = textFont(31);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             drawCentredText(painter, grid[y][x], font,
