@@ -59,14 +59,14 @@ const Picture pictures[] = {
     { "4.bmp", 3, 3, round3Pic, drawLetterAddition, "ВАГОН + ВАГОН = СОСТАВ in a column",
         "85679 + 85679 = 171358", "the only solution (different letters, different digits)" },
     { "5.bmp", 3, 10, round3Pic, drawThreeMatches, "three matches side by side on a table",
-        "move one of the outer matches to the "
-        "other side",
-        "then another match lies in the middle; the first one was not touched" },
+        "move one outer match over to the far side of the other outer one",
+        "now another match lies in the middle, and the one that was there was not touched" },
     { "6.bmp", 3, 12, round3Pic, drawFiveSquares,
         "four squares of 16 matches in a zigzag, touching at their corners",
-        "take the lower and the right match of the third square from the left and close the "
-        "two gaps: below the second square and above the third",
-        "the squares form one line bent twice; all 16 matches are sides of the 5 squares" },
+        "move the lower and the right match of the third square from the left: one closes the "
+        "gap under the second square, the other the gap between the tops of the second and "
+        "the fourth",
+        "the five squares make a line bent twice, and all 16 matches are their sides" },
     { "7.bmp", 3, 14, round3Pic, drawFourteenSquares,
         "a 3 × 3 grid of 24 matches (9 + 4 + 1 = 14 squares)",
         "take away one whole inner horizontal line and one whole inner vertical line, three "
@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
             const QString found = draw(picture, folder);
             std::printf("%-7s %3d × %-3d %s\n", picture.file, picture.box.width(),
                 picture.box.height(),
-                found.isEmpty() ? "drawn" : qPrintable(QStringLiteral("checked: ") + found));
+                found.isEmpty() ? "drawn" : qPrintable(QStringLiteral("found: ") + found));
         }
         current = "README.md";
         writeReadme(folder);

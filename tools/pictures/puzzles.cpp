@@ -5,7 +5,6 @@
 #include "drawing.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <array>
