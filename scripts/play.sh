@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/common.sh"
-"$root/scripts/setup.sh" "${build_packages[@]}"
+"$root/scripts/setup.sh" "${build_packages[@]}" "${play_packages[@]}"
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build" --target balloteka -j "$(nproc)"

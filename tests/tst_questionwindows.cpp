@@ -214,6 +214,10 @@ void TestQuestionWindows::pictureBoxDrawing()
     QCOMPARE(QApplication::focusWidget(), w.cmdBack());
     GameFixture::key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), box);
+    // The focus is marked at the edge; the picture itself keeps its colours.
+    shot = box->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(inner.center())), QColor(Qt::green));
+    QCOMPARE(QColor(shot.pixel(inner.topLeft() + QPoint(5, 5))), QColor(Qt::green));
     GameFixture::key(Qt::Key_Return);
     QVERIFY(w.isVisible());
     GameFixture::key(Qt::Key_Tab);
@@ -228,7 +232,7 @@ void TestQuestionWindows::waysBack_data()
     QTest::addColumn<int>("round");
     QTest::addColumn<QString>("how");
     for (int round = 1; round <= 3; ++round) {
-        for (const char *how : { "click", "Esc", "Enter", "close box", "Ctrl+F4" }) {
+        for (const char *how : { "click", "Esc", "Enter", "keypad Enter", "close box", "Ctrl+F4" }) {
             QTest::addRow("frmQ%d by %s", round, how) << round << QString::fromLatin1(how);
         }
     }
@@ -254,6 +258,8 @@ void TestQuestionWindows::waysBack()
         GameFixture::key(Qt::Key_Escape);
     } else if (how == u"Enter") {
         GameFixture::key(Qt::Key_Return);
+    } else if (how == u"keypad Enter") {
+        GameFixture::key(Qt::Key_Enter, Qt::KeypadModifier);
     } else if (how == u"close box") {
         w.close();
     } else {
@@ -306,17 +312,31 @@ void TestQuestionWindows::minimiseAndRestore()
 {
     GameFixture f;
     QuestionWindow &w = showQuestionWindow(f, 1);
+    const QRect shown = w.geometry();
     w.showMinimized();
     QTRY_VERIFY(w.isMinimized());
     QVERIFY(f.board(1)->isHidden());
+    // Minimised to a title bar that still shows its caption.
+    QVERIFY(w.width() >= 100);
+    QVERIFY(w.height() < shown.height());
     w.showNormal();
     QTRY_VERIFY(!w.isMinimized());
-    QCOMPARE(w.client()->size(), QSize(14145 / 15, 8595 / 15));
+    QCOMPARE(w.geometry(), shown);
+    QCOMPARE(w.minimumSize(), w.maximumSize());
     w.cmdBack()->click();
     QVERIFY(f.board(1)->isVisible() && w.isHidden());
 
-    // Minimised and then closed, it brings the board back too.
+    // Left minimised by Esc, it comes back whole when the window is shown again.
     f.game->show(f.game->questionWindow(1));
+    f.game->hide(f.game->board(1));
+    w.showMinimized();
+    QTRY_VERIFY(w.isMinimized());
+    w.cmdBack()->click();
+    f.game->show(f.game->questionWindow(1));
+    QVERIFY(!w.isMinimized());
+    QCOMPARE(w.geometry(), shown);
+
+    // Minimised and then closed, it brings the board back too.
     f.game->hide(f.game->board(1));
     w.showMinimized();
     QTRY_VERIFY(w.isMinimized());
@@ -376,13 +396,22 @@ void TestQuestionWindows::surpriseWindowKeys()
 void TestQuestionWindows::surpriseWindowClose()
 {
     GameFixture f;
+    // Hidden windows made before it must not keep the focus from the board when it goes.
+    f.board(1)->cmdTour(3)->click();
+    f.board(3)->cmdQ(8)->click(); // the surprise cell
+    f.board(3)->cmdTour(2)->click();
+    f.board(2)->cmdQ(0)->click();
+    f.questionWindow(2)->cmdBack()->click();
     QPointer<SurpriseWindow> w = &f.game->show(f.game->surpriseWindow());
+    QCOMPARE(f.area()->activeSubWindow(), w.data());
+
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w && !f.surpriseWindow());
-    QVERIFY(f.board(1)->isVisible());
-    QVERIFY(f.board(1)->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(f.windows().size(), 1);
+    QVERIFY(f.board(2)->isVisible());
+    QCOMPARE(f.area()->activeSubWindow(), f.board(2));
+    QVERIFY(f.board(2)->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(f.windows().size(), 5);
     QCOMPARE(f.endings, 0);
 }
 

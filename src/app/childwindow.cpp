@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -32,9 +33,40 @@ ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &c
     colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
     m_client->setPalette(colours);
     setWidget(m_client);
-    // A fixed single border: the window keeps the size its client area asks for.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFixedSize(true);
+}
+
+void ChildWindow::keepFixedSize(bool fixed)
+{
+    // A fixed single border: the window keeps the size its client area asks for, except
+    // while it is minimised to its title bar.
+    layout()->setSizeConstraint(fixed ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
+    if (!fixed) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     layout()->activate();
+}
+
+void ChildWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool minimised = isMinimized();
+        keepFixedSize(!minimised);
+        if (minimised) {
+            resize(minimumSizeHint());
+        }
+    }
+    QMdiSubWindow::changeEvent(event);
+}
+
+void ChildWindow::hideEvent(QHideEvent *event)
+{
+    QMdiSubWindow::hideEvent(event);
+    // Only a hide of the window itself; the main window's minimising hides it too.
+    if (isHidden()) {
+        m_game.handOnFocus(*this);
+    }
 }
 
 bool ChildWindow::canTakeFocus(const QWidget *control)
@@ -94,7 +126,10 @@ void ChildWindow::keyPressEvent(QKeyEvent *event)
         m_escapeButton->click();
         return;
     }
-    if (event->matches(QKeySequence::Close)) {
+    // Ctrl+F4 and Ctrl+W close a child window on every platform.
+    const bool ctrl = event->modifiers() == Qt::ControlModifier;
+    if (event->matches(QKeySequence::Close)
+        || (ctrl && (event->key() == Qt::Key_F4 || event->key() == Qt::Key_W))) {
         close();
         return;
     }

@@ -39,6 +39,8 @@ protected:
     void setEscapeButton(PushButton *button) { m_escapeButton = button; }
 
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -46,6 +48,7 @@ protected:
 
 private:
     static bool canTakeFocus(const QWidget *control);
+    void keepFixedSize(bool fixed);
 
     QWidget *m_client;
     QPoint m_place;

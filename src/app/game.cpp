@@ -51,6 +51,10 @@ Window *Game::make(Args &&...args)
 
 void Game::showWindow(ChildWindow &window)
 {
+    // A window that is shown comes into view: a minimised one is restored.
+    if (window.isMinimized()) {
+        window.showNormal();
+    }
     window.show();
     window.raise();
     area()->setActiveSubWindow(&window);
@@ -59,24 +63,27 @@ void Game::showWindow(ChildWindow &window)
 
 void Game::hideWindow(ChildWindow &window)
 {
-    if (window.isHidden()) {
-        return;
+    if (!window.isHidden()) {
+        window.hide();
     }
+}
+
+void Game::handOnFocus(ChildWindow &hidden)
+{
+    // The MDI area would leave the keyboard focus in a window that was hidden or closed while
+    // it was active, where keys would reach controls nobody sees: hand it to the front-most
+    // window still shown, or to none.
     QWidget *focus = QApplication::focusWidget();
-    const bool wasActive = area()->activeSubWindow() == &window
-        || (focus && window.isAncestorOf(focus));
-    window.hide();
-    if (!wasActive) {
+    if (focus && focus->isVisible() && !hidden.isAncestorOf(focus)) {
         return;
     }
-    // The MDI area would leave the keyboard focus in the hidden window, where keys would reach
-    // controls nobody sees: hand it to the front-most window still shown, or to none.
-    if (QWidget *stale = QApplication::focusWidget(); stale && window.isAncestorOf(stale)) {
-        stale->clearFocus();
+    if (focus && hidden.isAncestorOf(focus)) {
+        focus->clearFocus();
     }
     const QList<QMdiSubWindow *> stacking = area()->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacking.crbegin(); it != stacking.crend(); ++it) {
-        if (auto *shown = qobject_cast<ChildWindow *>(*it); shown && !shown->isHidden()) {
+        auto *shown = qobject_cast<ChildWindow *>(*it);
+        if (shown && shown != &hidden && !shown->isHidden()) {
             area()->setActiveSubWindow(shown);
             shown->focusOnShow();
             return;

@@ -57,6 +57,10 @@ public:
     // A question button's click on the board of a round.
     void openQuestion(int round, int index);
 
+    // A child window has just been hidden or is being closed: the keyboard focus must not
+    // stay in it.
+    void handOnFocus(ChildWindow &hidden);
+
     void endProgram();
     bool hasEnded() const { return m_ended; }
 

@@ -1,11 +1,11 @@
 #include "picturebox.h"
 
+#include "focusmark.h"
 #include "fonts.h"
 #include "palette.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 PictureBox::PictureBox(const QString &objectName, const QRect &geometry, Border border,
                        QRgb background, QWidget *parent)
@@ -53,10 +53,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
                          m_message);
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = inner.adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // Inside the part of the box that its window shows: a box may reach past the edge.
+        const QRect shown = inner & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+        drawFocusMark(painter, shown.adjusted(1, 1, -1, -1));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pushbutton.h"
 
+#include "focusmark.h"
 #include "look.h"
 #include "palette.h"
 
@@ -57,20 +58,17 @@ void PushButton::paintEvent(QPaintEvent *)
 
     // The focus shows as a dotted frame inside the edge: Tab and Enter drive the game.
     if (hasFocus()) {
-        QPen dotted(QColor(Palette::black), 1, Qt::CustomDashLine);
-        dotted.setDashPattern({ 1, 1 });
-        painter.setPen(dotted);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(focusInset, focusInset, -focusInset - 1,
-                                         -focusInset - 1));
+        drawFocusMark(painter, rect().adjusted(focusInset, focusInset, -focusInset, -focusInset));
     }
 }
 
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
     // Outside a dialog a push button ignores Enter; here Enter presses the focused button.
+    // The keypad's Enter comes with the keypad modifier.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()
-        && event->modifiers() == Qt::NoModifier) {
+        && plain) {
         click();
         return;
     }
