@@ -1,2 +1,4 @@
-# Shared by the play and test commands: the packages the build needs.
+# Shared by the play, test and benchmark commands: the packages the build needs, and those
+# that only the benchmarks need.
 build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
+bench_packages=(valgrind xvfb openbox)
