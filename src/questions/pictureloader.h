@@ -1,0 +1,44 @@
+// Reads a question picture, a BMP file given by its bare name, safely and within fixed
+// bounds, and says in Russian what is wrong with a file that cannot be shown.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace PictureLoader {
+enum class Problem {
+    none,
+    notFound,
+    notAFile, // a folder, a pipe, a device: anything but a regular file
+    unreadable,
+    notBmp, // empty, or does not begin as a BMP does
+    damaged, // a BMP whose headers or length do not hold together
+    tooLarge,
+    unsupported, // a real BMP of a kind the reader does not decode (compressed, rare headers)
+};
+
+struct Result
+{
+    QImage image; // null unless problem is none
+    Problem problem = Problem::none;
+};
+
+// The largest file read, and the largest picture decoded (side and pixel count).
+inline constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+inline constexpr int maxSide = 8192;
+inline constexpr qint64 maxPixels = 16 * 1024 * 1024;
+
+// Opens the bare name relative to the current directory, reads it whole and decodes it.
+// Returns at once for any file: only a regular file is read, and at most maxFileBytes + 1.
+Result load(const QString &fileName);
+
+// The checks and the decoding, on a file's bytes in memory.
+Result decode(const QByteArray &bytes);
+
+// The text a picture box shows in place of the picture: two short lines naming the file.
+QString message(const QString &fileName, Problem problem);
+
+// The same as one line on standard error, with the current directory.
+void reportToStderr(const QString &fileName, Problem problem);
+} // namespace PictureLoader
