@@ -12,9 +12,10 @@ runs=${1:-21}
 build=$root/build-bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target bench_startup_baseline bench_startup_game >/dev/null
+    --target bench_startup_baseline bench_startup_game bench_latency >/dev/null
 baseline=$build/bench/bench_startup_baseline
 game=$build/bench/bench_startup_game
+latency=$build/bench/bench_latency
 offscreen="offscreen:configfile=$root/tests/offscreen.json"
 
 work=$(mktemp -d)
@@ -86,6 +87,22 @@ start_x() {
     sleep 1
 }
 
+# The interactions, each from the click to the window painted, against a 16.7 ms frame; and
+# the resident memory after all 60 cells against that after start.
+interactions() {
+    local name=$1 platform=$2
+    QT_QPA_PLATFORM=$platform "$latency" "$root/pictures" 2>/dev/null >"$work/latency"
+    awk -F'\t' -v p="$name" '
+        $1 ~ /^latency / {
+            sub(/^latency /, "", $1)
+            printf "%-44s %10.2f ms  worst %5.2f ms, n %3d  %7.3f   %s\n", $1 ", " p, $2 / 1000, $3 / 1000, $4, $2 / 16667, "< 0.120 (2 ms)"
+        }
+        $1 ~ /^memory / {
+            sub(/^memory /, "", $1)
+            printf "%-44s %+10.2f MiB  (%.1f to %.1f MiB)          %s\n", "memory after 60 cells, " $1 ", " p, ($3 - $2) / 1024, $2 / 1024, $3 / 1024, "< +1 MiB"
+        }' "$work/latency"
+}
+
 echo "The game against its baselines; $runs runs each, medians; ratio = game / baseline"
 echo
 printf "%-44s %14s %14s %7s   %s\n" figure game baseline ratio aim
@@ -101,5 +118,9 @@ if command -v valgrind >/dev/null; then
 else
     echo "(no valgrind: instructions skipped)"
 fi
+echo
+printf "%-44s %13s %25s %7s   %s\n" interaction median "" "/16.7ms" aim
+interactions offscreen "$offscreen"
+[ -n "$xvfb_pid" ] && interactions X xcb
 echo
 echo "start-up baseline: a QMainWindow with a QMdiArea and one QLabel (bench/startup_baseline.cpp)"
