@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/common.sh"
-"$root/scripts/setup.sh" "${build_packages[@]}"
+"$root/scripts/setup.sh" "${build_packages[@]}" "${fuzz_packages[@]}"
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
@@ -22,3 +22,7 @@ cmake --build "$root/build-asan" -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
+
+# A short run of the fuzz target for picture decoding (clang, libFuzzer, ASan, UBSan);
+# bench/fuzz/run.sh runs it for as long as wanted.
+"$root/bench/fuzz/run.sh" 30

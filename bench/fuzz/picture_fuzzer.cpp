@@ -1,0 +1,27 @@
+// libFuzzer target for the decoding of question pictures: any bytes must come back as a
+// picture within the loader's bounds or as a problem, never as a crash, a sanitizer report or
+// an allocation past the fuzzer's limit.
+#include "questions/pictureloader.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     qsizetype(size));
+    const PictureLoader::Result result = PictureLoader::decode(bytes);
+    const bool decoded = result.problem == PictureLoader::Problem::none;
+    if (decoded == result.image.isNull()) {
+        std::abort(); // a picture without a problem, or a problem with a picture
+    }
+    if (decoded
+        && (result.image.width() > PictureLoader::maxSide
+            || result.image.height() > PictureLoader::maxSide
+            || qint64(result.image.width()) * result.image.height() > PictureLoader::maxPixels)) {
+        std::abort();
+    }
+    return 0;
+}
