@@ -6,6 +6,7 @@
 #include "widgets/fonts.h"
 #include "widgets/gridline.h"
 #include "widgets/label.h"
+#include "widgets/look.h"
 #include "widgets/palette.h"
 #include "widgets/pushbutton.h"
 #include "widgets/twips.h"
@@ -63,6 +64,7 @@ RoundBoard::RoundBoard(Game &game, int round)
                   Boxes::closeAndMinimise)
     , m_round(round)
 {
+    setWindowIcon(Look::boardIcon());
     const BoardLayout &layout = layouts.at(round - 1);
     QWidget *area = client();
     const QFont windowFont = Fonts::msSansSerif(11);

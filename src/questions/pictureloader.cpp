@@ -19,8 +19,11 @@ constexpr qint64 fileHeaderBytes = 14;
 // Qt's own limit only backs up the checks below: the environment can raise it.
 constexpr int allocationLimitMb = int(maxPixels * 4 / (1024 * 1024));
 
-// The compression field of the info header.
-enum Compression : quint32 { rgb = 0, rle8 = 1, rle4 = 2, bitfields = 3 };
+// The compression field of the info header: 0 none, 1 and 2 run-length, 3 bit fields,
+// 4 JPEG, 5 PNG, 6 bit fields with alpha.
+constexpr quint32 uncompressed = 0;
+constexpr quint32 bitFields = 3;
+constexpr quint32 lastKnownCompression = 6;
 
 class Bytes
 {
@@ -114,7 +117,7 @@ Problem checkHeaders(const Bytes &bytes)
     const qint64 height = core ? bytes.i16(20) : bytes.i32(22);
     const quint32 planes = bytes.u16(core ? 22 : 26);
     const quint32 bitCount = bytes.u16(core ? 24 : 28);
-    const quint32 compression = core ? quint32(rgb) : bytes.u32(30);
+    const quint32 compression = core ? uncompressed : bytes.u32(30);
     const quint32 colorsUsed = core ? 0 : bytes.u32(46);
 
     if (planes != 1) {
@@ -124,15 +127,15 @@ Problem checkHeaders(const Bytes &bytes)
         && bitCount != 32) {
         return Problem::damaged;
     }
-    if (compression == bitfields) {
+    if (compression == bitFields) {
         if (bitCount != 16 && bitCount != 32) {
             return Problem::damaged;
         }
-    } else if (compression != rgb) {
+    } else if (compression != uncompressed) {
         // Qt's run-length decoder leaves the pixels that the runs skip as they were in
         // memory, so compressed files are refused whatever their length; so are the
         // kinds Qt does not decode at all (JPEG, PNG, alpha bit fields).
-        return compression <= 6 ? Problem::unsupported : Problem::damaged;
+        return compression <= lastKnownCompression ? Problem::unsupported : Problem::damaged;
     }
 
     const qint64 rows = qAbs(height);
@@ -150,7 +153,8 @@ Problem checkHeaders(const Bytes &bytes)
             return Problem::damaged;
         }
     }
-    const qint64 masks = infoSize == 40 && compression == bitfields ? 12 : 0;
+    // The three masks of bit fields follow a header too short to hold them.
+    const qint64 masks = infoSize < 108 && compression == bitFields ? 12 : 0;
     const qint64 headersEnd = fileHeaderBytes + infoSize + masks + colors * (core ? 3 : 4);
     const qint64 stride = (width * bitCount + 31) / 32 * 4;
     // Qt reads the pixels right after the colour table when the offset points before it.

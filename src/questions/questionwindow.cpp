@@ -5,6 +5,7 @@
 #include "widgets/captionframe.h"
 #include "widgets/fonts.h"
 #include "widgets/label.h"
+#include "widgets/look.h"
 #include "widgets/palette.h"
 #include "widgets/picturebox.h"
 #include "widgets/pushbutton.h"
@@ -25,6 +26,7 @@ QuestionWindow::QuestionWindow(Game &game, int round)
                   questionPlace, clientSize(round), Boxes::closeAndMinimise)
     , m_round(round)
 {
+    setWindowIcon(Look::questionIcon());
     QWidget *area = client();
     area->setFont(round == 2 ? Fonts::arial(24) : Fonts::msSansSerif(11));
 

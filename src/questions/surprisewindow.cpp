@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "widgets/fonts.h"
 #include "widgets/label.h"
+#include "widgets/look.h"
 #include "widgets/palette.h"
 #include "widgets/picturebox.h"
 #include "widgets/pushbutton.h"
@@ -15,6 +16,7 @@ SurpriseWindow::SurpriseWindow(Game &game)
     : ChildWindow(game, QStringLiteral("frmCat"), QStringLiteral("Вопрос"), Twips::point(0, 0),
                   Twips::size(7350, 6450), Boxes::closeOnly)
 {
+    setWindowIcon(Look::questionIcon());
     QWidget *area = client();
     area->setFont(Fonts::msSansSerif(11));
 

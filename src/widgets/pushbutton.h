@@ -1,5 +1,6 @@
-// The push button that every window of the game uses: a caption in its own font, pressed by
-// a click, by Space, or by Enter while it has the focus.
+// The push button that every window of the game uses: a face for its state (normal, held
+// down, disabled) with its caption over it in its own font, pressed by a click, by Space, or
+// by Enter while it has the focus.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,6 +13,9 @@ public:
                const QFont &font, QWidget *parent);
 
     QSize sizeHint() const override;
+
+    // How far inside the button's edge the focus frame runs.
+    static constexpr int focusInset = 3;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
