@@ -20,6 +20,15 @@ QByteArray bmp(const QImage &image)
     return bytes;
 }
 
+QByteArray png()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    return bytes;
+}
+
 QImage picture(QImage::Format format)
 {
     QImage image(7, 5, QImage::Format_RGB32);
@@ -72,7 +81,9 @@ int main(int argc, char *argv[])
         { QStringLiteral("empty"), QByteArray() },
         { QStringLiteral("text"), QByteArrayLiteral("not a picture at all\n") },
         { QStringLiteral("magic-only"), QByteArrayLiteral("BM") },
+        { QStringLiteral("png-renamed"), png() },
         { QStringLiteral("huge-width"), headersOnly(1 << 30, 1, 24, 0) },
+        { QStringLiteral("square-4096"), headersOnly(4096, 4096, 32, 0) + QByteArray(4, '\0') },
         { QStringLiteral("huge-both"), headersOnly(60000, 60000, 24, 0) },
         { QStringLiteral("negative-width"), headersOnly(-7, 5, 24, 0) },
         { QStringLiteral("top-down"), headersOnly(7, -5, 24, 0) },

@@ -4,9 +4,18 @@
 #include "questions/pictureloader.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Qt's own allocation limit, raised out of the way: only the loader's checks stand
+    // between a lying header and its allocation, which the fuzzer's -malloc_limit_mb catches.
+    qputenv("QT_IMAGEIO_MAXALLOC", "1000000");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
