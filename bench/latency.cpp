@@ -93,7 +93,9 @@ void timeClick(const QString &name, PushButton *button, WindowOf windowOf)
             std::exit(1);
         }
     }
-    samples[name].push_back(timer.nsecsElapsed());
+    const qint64 elapsed = timer.nsecsElapsed();
+    // Making a window is its own figure: it happens once a run, or once after each close.
+    samples[existing ? name : name + QStringLiteral(", making it")].push_back(elapsed);
     delete watch;
 }
 

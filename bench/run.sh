@@ -95,11 +95,11 @@ interactions() {
     awk -F'\t' -v p="$name" '
         $1 ~ /^latency / {
             sub(/^latency /, "", $1)
-            printf "%-44s %10.2f ms  worst %5.2f ms, n %3d  %7.3f   %s\n", $1 ", " p, $2 / 1000, $3 / 1000, $4, $2 / 16667, "< 0.120 (2 ms)"
+            printf "%-48s %6.2f ms  worst %5.2f ms, n %3d  %7.3f   %s\n", $1 ", " p, $2 / 1000, $3 / 1000, $4, $2 / 16667, "< 0.120 (2 ms)"
         }
         $1 ~ /^memory / {
             sub(/^memory /, "", $1)
-            printf "%-44s %+10.2f MiB  (%.1f to %.1f MiB)          %s\n", "memory after 60 cells, " $1 ", " p, ($3 - $2) / 1024, $2 / 1024, $3 / 1024, "< +1 MiB"
+            printf "%-48s %+6.2f MiB  (%.1f to %.1f MiB)          %s\n", "memory after 60 cells, " $1 ", " p, ($3 - $2) / 1024, $2 / 1024, $3 / 1024, "< +1 MiB"
         }' "$work/latency"
 }
 
@@ -119,7 +119,7 @@ else
     echo "(no valgrind: instructions skipped)"
 fi
 echo
-printf "%-44s %13s %25s %7s   %s\n" interaction median "" "/16.7ms" aim
+printf "%-48s %9s %25s %7s   %s\n" interaction median "" "/16.7ms" aim
 interactions offscreen "$offscreen"
 [ -n "$xvfb_pid" ] && interactions X xcb
 echo
