@@ -1,6 +1,7 @@
 // In-process latencies, each from the click to the window it brings being painted: opening a
 // question without and with a picture, "Назад", a round switch, the surprise window; and the
-// resident memory after opening all 60 cells in a row against that after start.
+// resident memory after opening all 60 cells in a row against that after start. A baseline,
+// one plain child window shown for another, is timed the same way.
 // Usage: bench_latency [PICTURE_FOLDER]. It runs from a folder of its own holding the 19
 // pictures, taken from PICTURE_FOLDER where it has them and drawn as stand-ins otherwise.
 // Prints "latency NAME MEDIAN_US WORST_US COUNT" and "memory GAME START_KIB AFTER_KIB" lines, tab-separated.
@@ -18,12 +19,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -75,7 +82,7 @@ private:
 // Clicks the button and times it until the window has been painted. The window is given by
 // a function, since the click may make it.
 template<class WindowOf>
-void timeClick(const QString &name, PushButton *button, WindowOf windowOf)
+void timeClick(const QString &name, QAbstractButton *button, WindowOf windowOf)
 {
     settle();
     QWidget *existing = windowOf();
@@ -147,6 +154,45 @@ void openAllCells(Started &s)
     }
 }
 
+// The floor for any switch between two windows in an MDI area: two plain child windows of a
+// board's size, each with a label and a button that hides it and shows the other.
+void baselineSwitches()
+{
+    QMainWindow window;
+    auto *area = new QMdiArea;
+    window.setCentralWidget(area);
+    std::array<QMdiSubWindow *, 2> children {};
+    std::array<QPushButton *, 2> buttons {};
+    for (int i = 0; i < 2; ++i) {
+        auto *client = new QWidget;
+        client->setFixedSize(943, 575);
+        new QLabel(QStringLiteral("Тур %1").arg(i + 1), client);
+        buttons[i] = new QPushButton(QStringLiteral("%1 Тур").arg(2 - i), client);
+        buttons[i]->move(20, 40);
+        children[i] = area->addSubWindow(client);
+        children[i]->setWindowTitle(QStringLiteral("Баллотека"));
+        children[i]->move(10, 10);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QObject::connect(buttons[i], &QPushButton::clicked, [&children, i] {
+            children[i]->hide();
+            children[1 - i]->show();
+            children[1 - i]->raise();
+        });
+    }
+    children[1]->hide();
+    window.showMaximized();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the baseline window was not exposed\n");
+    }
+    for (int i = 0; i < 40; ++i) {
+        const int shown = i % 2;
+        timeClick(QStringLiteral("baseline: plain window for another"), buttons[shown],
+                  [&children, shown] { return children[1 - shown]; });
+    }
+}
+
 void preparePictures(const QTemporaryDir &folder, const QString &source)
 {
     for (int n = 1; n <= 19; ++n) {
@@ -170,6 +216,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     preparePictures(folder, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
     QDir::setCurrent(folder.path());
+
+    baselineSwitches();
 
     long start = 0;
     long after = 0;

@@ -87,19 +87,29 @@ start_x() {
     sleep 1
 }
 
-# The interactions, each from the click to the window painted, against a 16.7 ms frame; and
-# the resident memory after all 60 cells against that after start.
+# The interactions, each from the click to the window painted, against a 16.7 ms frame and
+# against one plain child window shown for another; and the resident memory after all 60
+# cells against that after start.
 interactions() {
     local name=$1 platform=$2
     QT_QPA_PLATFORM=$platform "$latency" "$root/pictures" 2>/dev/null >"$work/latency"
     awk -F'\t' -v p="$name" '
-        $1 ~ /^latency / {
-            sub(/^latency /, "", $1)
-            printf "%-48s %6.2f ms  worst %5.2f ms, n %3d  %7.3f   %s\n", $1 ", " p, $2 / 1000, $3 / 1000, $4, $2 / 16667, "< 0.120 (2 ms)"
-        }
-        $1 ~ /^memory / {
-            sub(/^memory /, "", $1)
-            printf "%-48s %+6.2f MiB  (%.1f to %.1f MiB)          %s\n", "memory after 60 cells, " $1 ", " p, ($3 - $2) / 1024, $2 / 1024, $3 / 1024, "< +1 MiB"
+        $1 ~ /^latency baseline/ { base = $2 }
+        { line[NR] = $0 }
+        END {
+            for (i = 1; i <= NR; ++i) {
+                split(line[i], f, "\t")
+                if (f[1] ~ /^latency /) {
+                    sub(/^latency /, "", f[1])
+                    printf "%-48s %6.2f ms  worst %5.2f ms, n %3d  %7.3f %7.2f   %s\n", f[1] ", " p,
+                        f[2] / 1000, f[3] / 1000, f[4], f[2] / 16667, f[2] / base, "< 0.120 (2 ms)"
+                } else if (f[1] ~ /^memory /) {
+                    sub(/^memory /, "", f[1])
+                    printf "%-48s %+6.2f MiB  (%.1f to %.1f MiB)                  %s\n",
+                        "memory after 60 cells, " f[1] ", " p, (f[3] - f[2]) / 1024, f[2] / 1024,
+                        f[3] / 1024, "< +1 MiB"
+                }
+            }
         }' "$work/latency"
 }
 
@@ -119,8 +129,9 @@ else
     echo "(no valgrind: instructions skipped)"
 fi
 echo
-printf "%-48s %9s %25s %7s   %s\n" interaction median "" "/16.7ms" aim
+printf "%-48s %9s %25s %7s %7s   %s\n" interaction median "" /16.7ms /base aim
 interactions offscreen "$offscreen"
 [ -n "$xvfb_pid" ] && interactions X xcb
 echo
 echo "start-up baseline: a QMainWindow with a QMdiArea and one QLabel (bench/startup_baseline.cpp)"
+echo "interaction baseline: one plain child window of a board's size shown for another (bench/latency.cpp)"
