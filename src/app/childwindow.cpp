@@ -107,6 +107,12 @@ bool ChildWindow::focusNextPrevChild(bool next)
     if (count == 0) {
         return false;
     }
+    // Minimised, the window shows no control: the focus rests on the window itself, so that
+    // no key reaches a control nobody sees.
+    if (m_client->isHidden()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     const qsizetype current = m_tabOrder.indexOf(QApplication::focusWidget());
     for (qsizetype step = 1; step <= count; ++step) {
         qsizetype i = current < 0 ? (next ? step - 1 : count - step)
