@@ -12,6 +12,10 @@ cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD
 cmake --build "$root/build-test" -j "$(nproc)"
 ctest --test-dir "$root/build-test" --output-on-failure -j "$(nproc)"
 
+# A short run of the fuzz target for picture decoding (clang, libFuzzer, ASan, UBSan);
+# bench/fuzz/run.sh runs it for as long as wanted.
+"$root/bench/fuzz/run.sh" 30
+
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of
 # its own; any report fails the run. Warnings are not errors here: GCC warns spuriously in
 # instrumented code, and the build above already holds the code to its warnings.
@@ -22,7 +26,3 @@ cmake --build "$root/build-asan" -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
-
-# A short run of the fuzz target for picture decoding (clang, libFuzzer, ASan, UBSan);
-# bench/fuzz/run.sh runs it for as long as wanted.
-"$root/bench/fuzz/run.sh" 30

@@ -26,8 +26,10 @@ SurpriseWindow::SurpriseWindow(Game &game)
 
     m_picture1 = new PictureBox(QStringLiteral("Picture1"), Twips::rect(0, 840, 7575, 5895),
                                 PictureBox::Border::none, Palette::darkBlue, area);
-    // Decoded here, when the window is made, and never at start-up.
-    m_picture1->setPicture(QImage(QStringLiteral(":/assets/surprise.jpg")));
+    // Decoded when the window is first made, never at start-up, and once: a window made
+    // afresh after a close shows the same picture.
+    static const QImage surprise(QStringLiteral(":/assets/surprise.jpg"));
+    m_picture1->setPicture(surprise);
 
     m_cmdBack = new PushButton(QStringLiteral("cmdBack"), QStringLiteral("Назад"),
                                Twips::rect(4800, 5880, 2295, 375), Fonts::msSansSerif(11), area);
