@@ -1,5 +1,6 @@
 // The question bank: its shape, the captions derived from a cell, and texts character for
 // character.
+#include "expected.h"
 #include "questions/questionbank.h"
 
 #include <QSet>
@@ -7,58 +8,7 @@
 
 using QuestionBank::Box;
 
-namespace {
-struct Picture
-{
-    int round;
-    int index;
-    const char *file;
-    Box box;
-};
-
-// Which cell shows which picture, in which box.
-const Picture pictures[] = {
-    { 1, 4, "1.bmp", Box::pic },
-    { 2, 5, "8.bmp", Box::pic },
-    { 2, 6, "9.bmp", Box::pic },
-    { 2, 7, "10.bmp", Box::pic },
-    { 2, 8, "11.bmp", Box::pic },
-    { 2, 9, "12.bmp", Box::pic },
-    { 2, 11, "14.bmp", Box::pic },
-    { 2, 12, "15.bmp", Box::pic },
-    { 2, 13, "16.bmp", Box::pic },
-    { 2, 14, "17.bmp", Box::pic },
-    { 2, 19, "13.bmp", Box::pic },
-    { 2, 28, "18.bmp", Box::pic },
-    { 2, 29, "19.bmp", Box::pic1 },
-    { 3, 1, "2.bmp", Box::pic },
-    { 3, 2, "3.bmp", Box::pic },
-    { 3, 3, "4.bmp", Box::pic },
-    { 3, 10, "5.bmp", Box::pic },
-    { 3, 12, "6.bmp", Box::pic },
-    { 3, 14, "7.bmp", Box::pic },
-};
-
-const Picture *pictureOf(int round, int index)
-{
-    for (const Picture &picture : pictures) {
-        if (picture.round == round && picture.index == index) {
-            return &picture;
-        }
-    }
-    return nullptr;
-}
-
-bool isSurpriseCell(int round, int index)
-{
-    return (round == 2 && index == 24) || (round == 3 && index == 8);
-}
-
-int cellCount(int round)
-{
-    return round == 2 ? 30 : 15;
-}
-} // namespace
+using namespace Expected;
 
 class TestBank : public QObject
 {
@@ -150,7 +100,7 @@ void TestBank::picturesAndBoxes()
 {
     QSet<QByteArray> names;
     for (const QuestionBank::Entry &entry : QuestionBank::all()) {
-        const Picture *expected = pictureOf(entry.round, entry.index);
+        const PictureCell *expected = pictureOf(entry.round, entry.index);
         const QByteArray where
             = QStringLiteral("round %1 index %2").arg(entry.round).arg(entry.index).toUtf8();
         if (!expected) {
@@ -159,8 +109,8 @@ void TestBank::picturesAndBoxes()
             continue;
         }
         QVERIFY2(entry.picture, where.constData());
-        QCOMPARE(QByteArray(entry.picture), QByteArray(expected->file));
-        QVERIFY2(entry.box == expected->box, where.constData());
+        QCOMPARE(QByteArray(entry.picture), expected->fileName());
+        QVERIFY2(entry.box == (expected->wide ? Box::pic1 : Box::pic), where.constData());
         names.insert(entry.picture);
     }
     QCOMPARE(names.size(), 19);
@@ -173,7 +123,7 @@ void TestBank::surpriseCells()
 {
     int surprises = 0;
     for (const QuestionBank::Entry &entry : QuestionBank::all()) {
-        QCOMPARE(entry.surprise, isSurpriseCell(entry.round, entry.index));
+        QCOMPARE(entry.surprise, isSurprise(entry.round, entry.index));
         if (entry.surprise) {
             ++surprises;
             QCOMPARE(entry.text, nullptr);
@@ -206,11 +156,9 @@ void TestBank::valueCaptions_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("1") << 1 << QStringLiteral("Вопрос стоимостью 1 балл");
-    QTest::newRow("2") << 2 << QStringLiteral("Вопрос стоимостью 2 балла");
-    QTest::newRow("3") << 3 << QStringLiteral("Вопрос стоимостью 3 балла");
-    QTest::newRow("4") << 4 << QStringLiteral("Вопрос стоимостью 4 балла");
-    QTest::newRow("5") << 5 << QStringLiteral("Вопрос стоимостью 5 баллов");
+    for (int value = 1; value <= 5; ++value) {
+        QTest::addRow("%d", value) << value << QString::fromUtf16(Expected::valueCaptions[value - 1]);
+    }
 }
 
 void TestBank::valueCaptions()

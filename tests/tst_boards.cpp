@@ -1,12 +1,10 @@
 // The round boards: their layout against the layout tables, round switching, the tab
 // orders, the initial focus and the keys.
+#include "expected.h"
 #include "gamefixture.h"
 
 namespace {
-QRect tw(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
+using Expected::tw;
 
 // Shows every board once, so that all three exist.
 void makeAllBoards(GameFixture &f)

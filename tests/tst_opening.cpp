@@ -1,46 +1,13 @@
 // The opening of a cell: every cell of the three boards, the sequences between cells, the
 // surprise cells, and a picture that cannot be read.
+#include "expected.h"
 #include "gamefixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace {
-struct PictureCell
-{
-    int round;
-    int index;
-    int file; // n of "n.bmp"
-    bool wide; // shown in Pic1 rather than Pic
-};
-
-const PictureCell pictureCells[] = {
-    { 1, 4, 1, false },   { 2, 5, 8, false },   { 2, 6, 9, false },  { 2, 7, 10, false },
-    { 2, 8, 11, false },  { 2, 9, 12, false },  { 2, 11, 14, false }, { 2, 12, 15, false },
-    { 2, 13, 16, false }, { 2, 14, 17, false }, { 2, 19, 13, false }, { 2, 28, 18, false },
-    { 2, 29, 19, true },  { 3, 1, 2, false },   { 3, 2, 3, false },  { 3, 3, 4, false },
-    { 3, 10, 5, false },  { 3, 12, 6, false },  { 3, 14, 7, false },
-};
-
-const PictureCell *pictureOf(int round, int index)
-{
-    for (const PictureCell &cell : pictureCells) {
-        if (cell.round == round && cell.index == index) {
-            return &cell;
-        }
-    }
-    return nullptr;
-}
-
-bool isSurprise(int round, int index)
-{
-    return (round == 2 && index == 24) || (round == 3 && index == 8);
-}
-
-const char16_t *const valueCaptions[] = {
-    u"Вопрос стоимостью 1 балл", u"Вопрос стоимостью 2 балла", u"Вопрос стоимостью 3 балла",
-    u"Вопрос стоимостью 4 балла", u"Вопрос стоимостью 5 баллов",
-};
+using namespace Expected;
 
 // Each picture file gets a colour of its own, so a test can tell which one a box shows.
 QColor colourOf(int file)

@@ -1,12 +1,10 @@
 // The question windows and the surprise window: their layout against the layout tables, the
 // question text, the picture boxes, and the ways back to the board.
+#include "expected.h"
 #include "gamefixture.h"
 
 namespace {
-QRect tw(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
+using Expected::tw;
 
 QuestionWindow &showQuestionWindow(GameFixture &f, int round)
 {
