@@ -2,6 +2,7 @@
 
 #include "focusmark.h"
 #include "look.h"
+#include "oneline.h"
 #include "palette.h"
 
 #include <QKeyEvent>
@@ -45,21 +46,53 @@ void PushButton::paintEvent(QPaintEvent *)
     if (isDown()) {
         captionRect.translate(1, 1);
     }
-    painter.setFont(font());
-    const int flags = Qt::AlignCenter | Qt::TextSingleLine;
     if (isEnabled()) {
         painter.setPen(QColor(Palette::black));
     } else {
         painter.setPen(QColor(Palette::white));
-        painter.drawText(captionRect.translated(1, 1), flags, text());
+        drawCaption(painter, captionRect.translated(1, 1));
         painter.setPen(QColor(Palette::grey));
     }
-    painter.drawText(captionRect, flags, text());
+    drawCaption(painter, captionRect);
+    painter.setClipping(false);
 
     // The focus shows as a dotted frame inside the edge: Tab and Enter drive the game.
     if (hasFocus()) {
         drawFocusMark(painter, rect().adjusted(focusInset, focusInset, -focusInset, -focusInset));
     }
+}
+
+// One line in the middle of the rectangle and clipped to it, as the painter's own centred
+// single-line text is.
+void PushButton::drawCaption(QPainter &painter, const QRect &captionRect)
+{
+    if (!m_laidOut || m_laidOutText != text()) {
+        m_laidOut = true;
+        m_laidOutText = text();
+        QString shown = m_laidOutText;
+        for (QChar &c : shown) {
+            if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator) {
+                c = u' ';
+            }
+        }
+        OneLine::layOut(m_caption, shown, font(), layoutDirection());
+    }
+    if (m_caption.lineCount() == 0) {
+        return;
+    }
+    const QTextLine line = m_caption.lineAt(0);
+    const qreal left = (captionRect.width() - line.horizontalAdvance()) / 2;
+    const qreal top = (captionRect.height() - (line.ascent() + line.descent())) / 2;
+    painter.setClipRect(captionRect);
+    line.draw(&painter, QPointF(captionRect.x() + left, captionRect.y() + top));
+}
+
+void PushButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
+        m_laidOut = false;
+    }
+    QAbstractButton::changeEvent(event);
 }
 
 void PushButton::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QTextLayout>
 
 class PushButton : public QAbstractButton
 {
@@ -20,4 +21,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void drawCaption(QPainter &painter, const QRect &captionRect);
+
+    // The caption shaped once, not at every paint; made again when the text or font changes.
+    QTextLayout m_caption;
+    QString m_laidOutText;
+    bool m_laidOut = false;
 };
