@@ -1,5 +1,6 @@
 #include "captionframe.h"
 
+#include "oneline.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -26,29 +27,65 @@ CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
 void CaptionFrame::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_laidOut = false;
     update();
 }
 
+void CaptionFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
+        m_laidOut = false;
+    }
+    QWidget::changeEvent(event);
+}
+
+void CaptionFrame::layOut()
+{
+    m_laidOut = true;
+    const QFontMetrics metrics(font());
+    m_fontHeight = metrics.height();
+    m_fontAscent = metrics.ascent();
+    OneLine::layOut(m_layout, m_caption, font(), layoutDirection());
+}
+
+namespace {
+// A one-pixel outline along the edge of the rectangle's pixels, right and bottom included,
+// as a pen of width 1 draws it, but filled: far cheaper than a stroked rectangle.
+void outline(QPainter &painter, const QRect &frame, QRgb colour)
+{
+    const QColor c(colour);
+    const int x = frame.x();
+    const int y = frame.y();
+    const int w = frame.width();
+    const int h = frame.height();
+    painter.fillRect(QRect(x, y, w + 1, 1), c);
+    painter.fillRect(QRect(x, y + h, w + 1, 1), c);
+    painter.fillRect(QRect(x, y, 1, h + 1), c);
+    painter.fillRect(QRect(x + w, y, 1, h + 1), c);
+}
+} // namespace
+
 void CaptionFrame::paintEvent(QPaintEvent *)
 {
+    if (!m_laidOut) {
+        layOut();
+    }
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int lineTop = metrics.height() / 2;
+    const int lineTop = m_fontHeight / 2;
 
     // An etched border: a grey line with a white one beside it.
     const QRect outer(0, lineTop, width() - 1, height() - lineTop - 1);
-    painter.setPen(QColor(Palette::white));
-    painter.drawRect(outer.translated(1, 1).adjusted(0, 0, -1, -1));
-    painter.setPen(QColor(Palette::grey));
-    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    outline(painter, outer.translated(1, 1).adjusted(0, 0, -1, -1), Palette::white);
+    outline(painter, outer.adjusted(0, 0, -1, -1), Palette::grey);
 
-    if (m_caption.isEmpty()) {
+    if (m_caption.isEmpty() || m_layout.lineCount() == 0) {
         return;
     }
-    const int textWidth = metrics.horizontalAdvance(m_caption);
-    const QRect captionRect(captionLeft - captionGap, 0, textWidth + 2 * captionGap,
-                            metrics.height());
+    const QTextLine line = m_layout.lineAt(0);
+    const int textWidth = qRound(line.horizontalAdvance());
+    const QRect captionRect(captionLeft - captionGap, 0, textWidth + 2 * captionGap, m_fontHeight);
     painter.fillRect(captionRect, QColor(Palette::darkBlue));
     painter.setPen(QColor(m_captionColour));
-    painter.drawText(QPoint(captionLeft, metrics.ascent()), m_caption);
+    // The caption's baseline lies at the font's ascent from the top.
+    line.draw(&painter, QPointF(captionLeft, m_fontAscent - line.ascent()));
 }

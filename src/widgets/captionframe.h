@@ -2,6 +2,7 @@
 // Its children are placed relative to its top-left corner.
 #pragma once
 
+#include <QTextLayout>
 #include <QWidget>
 
 class CaptionFrame : public QWidget
@@ -16,8 +17,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void layOut();
+
     QString m_caption;
+    // The caption shaped once and the font's measures, not at every paint.
+    QTextLayout m_layout;
+    bool m_laidOut = false;
+    int m_fontHeight = 0;
+    int m_fontAscent = 0;
     QRgb m_captionColour;
 };
