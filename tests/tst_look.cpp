@@ -1,6 +1,7 @@
 // The window look: the button faces and window icons as stored in the program's resources,
 // the faces the buttons show by state, and the icons the windows carry.
 #include "gamefixture.h"
+#include "questions/questionbank.h"
 #include "widgets/look.h"
 
 #include <QFile>
@@ -164,6 +165,7 @@ private slots:
     void faceByState();
     void everyButtonSharesTheFaces();
     void captions();
+    void everyCharacterInItsFont();
     void focusIsVisible();
     void windowIcons();
     void iconsOfAWindowMadeAfresh();
@@ -665,6 +667,55 @@ void TestLook::captions()
     };
     QVERIFY(
         inkRows(board->cmdQ(4)->grab().toImage()) > inkRows(board->cmdTour(2)->grab().toImage()));
+}
+
+// The game's fonts take no characters from other fonts, so every character the game shows
+// must be in the font it is shown in.
+void TestLook::everyCharacterInItsFont()
+{
+    GameFixture f;
+    QString missing;
+    const auto check = [&missing](const QString &text, const QFont &font) {
+        const QFontMetrics metrics(font);
+        for (const QChar c : text) {
+            if (c != u'\r' && c != u'\n' && !metrics.inFont(c)) {
+                missing += QStringLiteral("U+%1 in \"%2\" (%3 px); ")
+                               .arg(c.unicode(), 4, 16, QChar(u'0'))
+                               .arg(text)
+                               .arg(font.pixelSize());
+            }
+        }
+    };
+    QList<QWidget *> windows;
+    for (int round = 1; round <= 3; ++round) {
+        windows << &f.game->board(round).use() << &f.game->questionWindow(round).use();
+    }
+    windows << &f.game->surpriseWindow().use();
+    for (QWidget *window : std::as_const(windows)) {
+        for (const Label *label : window->findChildren<Label *>()) {
+            check(label->caption(), label->font());
+        }
+        for (const PushButton *button : window->findChildren<PushButton *>()) {
+            check(button->text(), button->font());
+        }
+        for (const CaptionFrame *frame : window->findChildren<CaptionFrame *>()) {
+            check(frame->caption(), frame->font());
+        }
+    }
+    // What the question windows show of each cell.
+    for (int round = 1; round <= 3; ++round) {
+        const QuestionWindow *window = f.questionWindow(round);
+        for (const QuestionBank::Entry &entry : QuestionBank::all()) {
+            if (entry.round == round) {
+                check(QuestionBank::text(entry), window->lblQ()->font());
+                check(QuestionBank::questionWindowLabel(round, entry.index), window->lblTheem()->font());
+            }
+        }
+        for (int value = 1; value <= 5; ++value) {
+            check(QuestionBank::valueCaption(value), window->fraQ()->font());
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void TestLook::focusIsVisible()

@@ -3,12 +3,16 @@
 #include <QStringList>
 
 namespace {
-QFont makeFont(const QString &family, int pixelSize)
+// The game's own texts are all in Liberation Sans, so its fonts look for no other font to
+// take characters from: that search through fontconfig costs more at start-up than all the
+// rest of the fonts do.
+QFont makeFont(const QString &family, int pixelSize, bool merging = false)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(merging ? QFont::PreferAntialias
+                                  : QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return font;
 }
 } // namespace
@@ -25,6 +29,11 @@ void registerSubstitutes()
 QFont arial(int pixelSize)
 {
     return makeFont(QStringLiteral("Arial"), pixelSize);
+}
+
+QFont arialAnyText(int pixelSize)
+{
+    return makeFont(QStringLiteral("Arial"), pixelSize, true);
 }
 
 QFont msSansSerif(int pixelSize)

@@ -11,4 +11,7 @@ void registerSubstitutes();
 
 QFont arial(int pixelSize);
 QFont msSansSerif(int pixelSize);
+// Arial for text from outside the game, such as a file's or a folder's name, which may hold
+// characters that Liberation Sans has not: those come from another font.
+QFont arialAnyText(int pixelSize);
 } // namespace Fonts

@@ -48,7 +48,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawImage(inner.topLeft(), m_picture);
     } else if (!m_message.isEmpty()) {
         painter.setPen(QColor(Palette::black));
-        painter.setFont(Fonts::arial(16));
+        painter.setFont(Fonts::arialAnyText(16));
         painter.drawText(inner.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
                          m_message);
     }
