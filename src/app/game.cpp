@@ -5,6 +5,7 @@
 #include "questions/opening.h"
 #include "questions/questionwindow.h"
 #include "questions/surprisewindow.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -28,6 +29,7 @@ Game::~Game() = default;
 
 void Game::start()
 {
+    Look::keepStandardIcons();
     m_main = std::make_unique<MainWindow>(*this);
     m_main->load();
     m_main->showMaximized();

@@ -1,11 +1,16 @@
 #include "look.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 int faceDecodes = 0;
@@ -42,9 +47,43 @@ QIcon decodeIcon(const char *resource)
     }
     return icon;
 }
+// The icons without a style option depend on the standard icon and the direction alone.
+class IconKeepingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (option) {
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+        const auto key = std::make_pair(icon, QGuiApplication::layoutDirection());
+        auto it = m_icons.find(key);
+        if (it == m_icons.end()) {
+            it = m_icons.emplace(key, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+        }
+        return it->second;
+    }
+
+private:
+    mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> m_icons;
+};
 } // namespace
 
 namespace Look {
+void keepStandardIcons()
+{
+    static bool kept = false;
+    if (kept) {
+        return;
+    }
+    kept = true;
+    // The application takes the new style over, and with it the base style.
+    QApplication::setStyle(new IconKeepingStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
 const QPixmap &face(Face face)
 {
     static std::array<std::optional<QPixmap>, 3> faces;

@@ -18,4 +18,10 @@ const QIcon &questionIcon();
 // that each is decoded once at most, and only when first shown.
 int faceDecodes();
 int iconDecodes();
+
+// Puts the toolkit's own style behind one that makes each of its standard icons once: every
+// child window asks for its title bar's icons when it is made and when it is shown, and the
+// style would draw them afresh each time. Everything looks as the toolkit's style draws it.
+// Once for the process; later calls do nothing.
+void keepStandardIcons();
 } // namespace Look
