@@ -1,6 +1,7 @@
 #include "captionframe.h"
 
 #include "oneline.h"
+#include "outline.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -48,23 +49,6 @@ void CaptionFrame::layOut()
     OneLine::layOut(m_layout, m_caption, font(), layoutDirection());
 }
 
-namespace {
-// A one-pixel outline along the edge of the rectangle's pixels, right and bottom included,
-// as a pen of width 1 draws it, but filled: far cheaper than a stroked rectangle.
-void outline(QPainter &painter, const QRect &frame, QRgb colour)
-{
-    const QColor c(colour);
-    const int x = frame.x();
-    const int y = frame.y();
-    const int w = frame.width();
-    const int h = frame.height();
-    painter.fillRect(QRect(x, y, w + 1, 1), c);
-    painter.fillRect(QRect(x, y + h, w + 1, 1), c);
-    painter.fillRect(QRect(x, y, 1, h + 1), c);
-    painter.fillRect(QRect(x + w, y, 1, h + 1), c);
-}
-} // namespace
-
 void CaptionFrame::paintEvent(QPaintEvent *)
 {
     if (!m_laidOut) {
@@ -75,8 +59,8 @@ void CaptionFrame::paintEvent(QPaintEvent *)
 
     // An etched border: a grey line with a white one beside it.
     const QRect outer(0, lineTop, width() - 1, height() - lineTop - 1);
-    outline(painter, outer.translated(1, 1).adjusted(0, 0, -1, -1), Palette::white);
-    outline(painter, outer.adjusted(0, 0, -1, -1), Palette::grey);
+    fillOutline(painter, outer.translated(1, 1).adjusted(0, 0, -1, -1), QColor(Palette::white));
+    fillOutline(painter, outer.adjusted(0, 0, -1, -1), QColor(Palette::grey));
 
     if (m_caption.isEmpty() || m_layout.lineCount() == 0) {
         return;

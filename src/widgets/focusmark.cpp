@@ -1,5 +1,6 @@
 #include "focusmark.h"
 
+#include "outline.h"
 #include "palette.h"
 
 #include <QPainter>
@@ -7,13 +8,11 @@
 void drawFocusMark(QPainter &painter, const QRect &frame)
 {
     painter.save();
-    painter.setBrush(Qt::NoBrush);
     const QRect outline = frame.adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(QColor(Palette::white), 1));
-    painter.drawRect(outline);
-    QPen dotted(QColor(Palette::black), 1, Qt::CustomDashLine);
-    dotted.setDashPattern({ 1, 1 });
-    painter.setPen(dotted);
-    painter.drawRect(outline);
+    fillOutline(painter, outline, QBrush(QColor(Palette::white)));
+    // Every other pixel black, starting at the top-left corner: the dots of a one-on,
+    // one-off dashed pen run round the frame in the same checkerboard.
+    painter.setBrushOrigin(outline.topLeft());
+    fillOutline(painter, outline, QBrush(QColor(Palette::black), Qt::Dense4Pattern));
     painter.restore();
 }
