@@ -14,10 +14,10 @@ ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &c
                          QPoint place, QSize clientSize, Boxes boxes)
     : m_game(game)
     , m_client(new QWidget)
+    , m_caption(caption)
     , m_place(place)
 {
     setObjectName(objectName);
-    setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (boxes == Boxes::closeAndMinimise) {

@@ -20,6 +20,10 @@ public:
                 QSize clientSize, Boxes boxes);
 
     QPoint storedPlace() const { return m_place; }
+    // The title, given to the window once it stands in the main window: every change of a
+    // child window's parent, font and size before that would shorten the title to fit its
+    // title bar anew, some thirty times.
+    QString caption() const { return m_caption; }
 
     // The client area: every control of the window lies on it.
     QWidget *client() const { return m_client; }
@@ -51,6 +55,7 @@ private:
     void keepFixedSize(bool fixed);
 
     QWidget *m_client;
+    QString m_caption;
     QPoint m_place;
     QList<QWidget *> m_tabOrder;
     PushButton *m_escapeButton = nullptr;

@@ -48,6 +48,7 @@ Window *Game::make(Args &&...args)
     window->hide();
     area()->addSubWindow(window);
     window->move(window->storedPlace());
+    window->setWindowTitle(window->caption());
     return window;
 }
 
