@@ -17,7 +17,10 @@
 class FirstFrame : public QObject
 {
 public:
-    static void exitAfterPaint(QWidget *watched) { watched->installEventFilter(new FirstFrame(watched)); }
+    static void exitAfterPaint(QWidget *watched)
+    {
+        watched->installEventFilter(new FirstFrame(watched));
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -30,7 +33,10 @@ protected:
     }
 
 private:
-    explicit FirstFrame(QObject *parent) : QObject(parent) { }
+    explicit FirstFrame(QObject *parent)
+        : QObject(parent)
+    {
+    }
 
     static void end()
     {

@@ -4,7 +4,8 @@
 // one plain child window shown for another, is timed the same way.
 // Usage: bench_latency [PICTURE_FOLDER]. It runs from a folder of its own holding the 19
 // pictures, taken from PICTURE_FOLDER where it has them and drawn as stand-ins otherwise.
-// Prints "latency NAME MEDIAN_US WORST_US COUNT" and "memory GAME START_KIB AFTER_KIB" lines, tab-separated.
+// Prints "latency NAME MEDIAN_US WORST_US COUNT" and "memory GAME START_KIB AFTER_KIB" lines,
+// tab-separated.
 #include "app/game.h"
 #include "app/mainwindow.h"
 #include "boards/roundboard.h"
@@ -62,7 +63,11 @@ void settle()
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(QWidget *watched) : QObject(watched) { watched->installEventFilter(this); }
+    explicit PaintWatch(QWidget *watched)
+        : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
     void arm() { m_painted = false; }
     bool painted() const { return m_painted; }
 
@@ -81,7 +86,7 @@ private:
 
 // Clicks the button and times it until the window has been painted. The window is given by
 // a function, since the click may make it.
-template<class WindowOf>
+template <class WindowOf>
 void timeClick(const QString &name, QAbstractButton *button, WindowOf windowOf)
 {
     settle();
@@ -108,7 +113,7 @@ void timeClick(const QString &name, QAbstractButton *button, WindowOf windowOf)
 
 struct Started
 {
-    std::unique_ptr<Game> game = std::make_unique<Game>([] { });
+    std::unique_ptr<Game> game = std::make_unique<Game>([] {});
 
     Started()
     {
@@ -125,7 +130,7 @@ struct Started
 void switchRound(Started &s, int from, int to)
 {
     timeClick(QStringLiteral("round switch"), s.board(from)->cmdTour(to),
-              [&s, to] { return s.board(to); });
+        [&s, to] { return s.board(to); });
 }
 
 // Opens every cell of every board in turn, going back to the board after each.
@@ -140,16 +145,16 @@ void openAllCells(Started &s)
             const QuestionBank::Entry *entry = QuestionBank::find(round, index);
             if (entry->surprise) {
                 timeClick(QStringLiteral("surprise window"), board->cmdQ(index),
-                          [&s] { return s.game->surpriseWindow().get(); });
-                timeClick(QStringLiteral("back from the surprise window"), s.game->surpriseWindow().get()->cmdBack(),
-                          [board] { return board; });
+                    [&s] { return s.game->surpriseWindow().get(); });
+                timeClick(QStringLiteral("back from the surprise window"),
+                    s.game->surpriseWindow().get()->cmdBack(), [board] { return board; });
                 continue;
             }
             timeClick(entry->picture ? QStringLiteral("question with picture")
                                      : QStringLiteral("question without picture"),
-                      board->cmdQ(index), [&s, round] { return s.game->questionWindow(round).get(); });
-            timeClick(QStringLiteral("back to the board"), s.game->questionWindow(round).get()->cmdBack(),
-                      [board] { return board; });
+                board->cmdQ(index), [&s, round] { return s.game->questionWindow(round).get(); });
+            timeClick(QStringLiteral("back to the board"),
+                s.game->questionWindow(round).get()->cmdBack(), [board] { return board; });
         }
     }
 }
@@ -189,7 +194,7 @@ void baselineSwitches()
     for (int i = 0; i < 40; ++i) {
         const int shown = i % 2;
         timeClick(QStringLiteral("baseline: plain window for another"), buttons[shown],
-                  [&children, shown] { return children[1 - shown]; });
+            [&children, shown] { return children[1 - shown]; });
     }
 }
 
@@ -251,17 +256,18 @@ int main(int argc, char *argv[])
             switchRound(s, round == 2 ? 1 : 2, round);
             const int index = round == 2 ? 24 : 8;
             timeClick(QStringLiteral("surprise window"), s.board(round)->cmdQ(index),
-                      [&s] { return s.game->surpriseWindow().get(); });
+                [&s] { return s.game->surpriseWindow().get(); });
             s.game->surpriseWindow().get()->cmdBack()->click();
         }
     }
 
     for (auto &[name, times] : samples) {
         std::sort(times.begin(), times.end());
-        const qint64 median = times.size() % 2 ? times[times.size() / 2]
-                                               : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+        const qint64 median = times.size() % 2
+            ? times[times.size() / 2]
+            : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
         std::printf("latency %s\t%lld\t%lld\t%zu\n", qPrintable(name), median / 1000,
-                    times.back() / 1000, times.size());
+            times.back() / 1000, times.size());
     }
     std::printf("memory first game\t%ld\t%ld\n", start, after);
     std::printf("memory second game\t%ld\t%ld\n", secondStart, secondAfter);

@@ -5,3 +5,5 @@ build_packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
 play_packages=(qt6-translations-l10n)
 bench_packages=(valgrind xvfb openbox)
 fuzz_packages=(clang-14 libclang-rt-14-dev)
+# The test command also holds the sources to the project's .clang-format.
+format_packages=(clang-format)

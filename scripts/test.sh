@@ -3,7 +3,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/common.sh"
-"$root/scripts/setup.sh" "${build_packages[@]}" "${fuzz_packages[@]}"
+"$root/scripts/setup.sh" "${build_packages[@]}" "${fuzz_packages[@]}" "${format_packages[@]}"
+
+# Every source stays as .clang-format lays it out; clang-format -i on a file mends it.
+find "$root/src" "$root/tests" "$root/tools" "$root/bench" \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run --Werror
 
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     // Russian, like the rest of the game, wherever Qt's translations are installed.
     QTranslator qtWords;
     if (qtWords.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtWords);
     }
 

@@ -34,11 +34,25 @@ struct PictureCell
 };
 
 inline constexpr PictureCell pictureCells[] = {
-    { 1, 4, 1, false },   { 2, 5, 8, false },   { 2, 6, 9, false },  { 2, 7, 10, false },
-    { 2, 8, 11, false },  { 2, 9, 12, false },  { 2, 11, 14, false }, { 2, 12, 15, false },
-    { 2, 13, 16, false }, { 2, 14, 17, false }, { 2, 19, 13, false }, { 2, 28, 18, false },
-    { 2, 29, 19, true },  { 3, 1, 2, false },   { 3, 2, 3, false },  { 3, 3, 4, false },
-    { 3, 10, 5, false },  { 3, 12, 6, false },  { 3, 14, 7, false },
+    { 1, 4, 1, false },
+    { 2, 5, 8, false },
+    { 2, 6, 9, false },
+    { 2, 7, 10, false },
+    { 2, 8, 11, false },
+    { 2, 9, 12, false },
+    { 2, 11, 14, false },
+    { 2, 12, 15, false },
+    { 2, 13, 16, false },
+    { 2, 14, 17, false },
+    { 2, 19, 13, false },
+    { 2, 28, 18, false },
+    { 2, 29, 19, true },
+    { 3, 1, 2, false },
+    { 3, 2, 3, false },
+    { 3, 3, 4, false },
+    { 3, 10, 5, false },
+    { 3, 12, 6, false },
+    { 3, 14, 7, false },
 };
 
 inline const PictureCell *pictureOf(int round, int index)
@@ -53,7 +67,10 @@ inline const PictureCell *pictureOf(int round, int index)
 
 // The question frame's caption for values 1 to 5.
 inline const char16_t *const valueCaptions[] = {
-    u"Вопрос стоимостью 1 балл", u"Вопрос стоимостью 2 балла", u"Вопрос стоимостью 3 балла",
-    u"Вопрос стоимостью 4 балла", u"Вопрос стоимостью 5 баллов",
+    u"Вопрос стоимостью 1 балл",
+    u"Вопрос стоимостью 2 балла",
+    u"Вопрос стоимостью 3 балла",
+    u"Вопрос стоимостью 4 балла",
+    u"Вопрос стоимостью 5 баллов",
 };
 } // namespace Expected

@@ -157,7 +157,8 @@ void TestBank::valueCaptions_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("caption");
     for (int value = 1; value <= 5; ++value) {
-        QTest::addRow("%d", value) << value << QString::fromUtf16(Expected::valueCaptions[value - 1]);
+        QTest::addRow("%d", value)
+            << value << QString::fromUtf16(Expected::valueCaptions[value - 1]);
     }
 }
 

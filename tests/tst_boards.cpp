@@ -80,12 +80,18 @@ void TestBoards::themeNames()
         const char16_t *name;
     };
     const Row rows[] = {
-        { 1, 0, 360, 3615, u"Загадки и шарады" },  { 1, 1, 360, 3615, u"Задачи-шутки" },
-        { 1, 2, 240, 3735, u"Быстро, но осторожно" }, { 2, 0, 360, 3615, u"Арифметика" },
-        { 2, 1, 120, 3855, u"Степени и логарифмы" }, { 2, 2, 240, 3735, u"Тригонометрия" },
-        { 2, 3, 360, 3615, u"Геометрия" },          { 2, 4, 360, 3615, u"Живая математика" },
-        { 2, 5, 360, 3615, u"Закономерности" },     { 3, 0, 480, 3615, u"Головоломки" },
-        { 3, 1, 360, 3615, u"Железная логика" },    { 3, 2, 240, 3735, u"Игры со спичками" },
+        { 1, 0, 360, 3615, u"Загадки и шарады" },
+        { 1, 1, 360, 3615, u"Задачи-шутки" },
+        { 1, 2, 240, 3735, u"Быстро, но осторожно" },
+        { 2, 0, 360, 3615, u"Арифметика" },
+        { 2, 1, 120, 3855, u"Степени и логарифмы" },
+        { 2, 2, 240, 3735, u"Тригонометрия" },
+        { 2, 3, 360, 3615, u"Геометрия" },
+        { 2, 4, 360, 3615, u"Живая математика" },
+        { 2, 5, 360, 3615, u"Закономерности" },
+        { 3, 0, 480, 3615, u"Головоломки" },
+        { 3, 1, 360, 3615, u"Железная логика" },
+        { 3, 2, 240, 3735, u"Игры со спичками" },
     };
     GameFixture f;
     makeAllBoards(f);
@@ -114,8 +120,8 @@ void TestBoards::questionButtons()
         QCOMPARE(board->questionCount(), round == 2 ? 30 : 15);
         for (int i = 0; i < board->questionCount(); ++i) {
             PushButton *button = board->cmdQ(i);
-            QCOMPARE(button->geometry(),
-                     tw(4200 + 1800 * (i % 5), 2640 + 840 * (i / 5), 1575, 615));
+            QCOMPARE(
+                button->geometry(), tw(4200 + 1800 * (i % 5), 2640 + 840 * (i / 5), 1575, 615));
             QCOMPARE(button->text(), QString::number(i % 5 + 1));
             QCOMPARE(button->font().pixelSize(), 16);
             QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
@@ -152,17 +158,17 @@ void TestBoards::stacking()
     f.board(1)->cmdTour(3)->click();
     // Round buttons overlap by a pixel row: the lower one on top on board 1, the upper one
     // on the others.
-    QCOMPARE(f.board(1)->fraTour()->childAt(f.board(1)->cmdTour(2)->geometry().bottomLeft()
-                                            + QPoint(10, 0)),
-             f.board(1)->cmdTour(3));
+    QCOMPARE(f.board(1)->fraTour()->childAt(
+                 f.board(1)->cmdTour(2)->geometry().bottomLeft() + QPoint(10, 0)),
+        f.board(1)->cmdTour(3));
     for (int round : { 2, 3 }) {
         RoundBoard *board = f.board(round);
-        QCOMPARE(board->fraTour()->childAt(board->cmdTour(2)->geometry().bottomLeft()
-                                           + QPoint(10, 0)),
-                 board->cmdTour(2));
-        QCOMPARE(board->fraTour()->childAt(board->cmdTour(1)->geometry().bottomLeft()
-                                           + QPoint(10, 0)),
-                 board->cmdTour(1));
+        QCOMPARE(
+            board->fraTour()->childAt(board->cmdTour(2)->geometry().bottomLeft() + QPoint(10, 0)),
+            board->cmdTour(2));
+        QCOMPARE(
+            board->fraTour()->childAt(board->cmdTour(1)->geometry().bottomLeft() + QPoint(10, 0)),
+            board->cmdTour(1));
     }
     // On board 3 the first vertical line lies over the label of theme row 0.
     RoundBoard *board3 = f.board(3);

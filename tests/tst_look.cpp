@@ -708,7 +708,8 @@ void TestLook::everyCharacterInItsFont()
         for (const QuestionBank::Entry &entry : QuestionBank::all()) {
             if (entry.round == round) {
                 check(QuestionBank::text(entry), window->lblQ()->font());
-                check(QuestionBank::questionWindowLabel(round, entry.index), window->lblTheem()->font());
+                check(QuestionBank::questionWindowLabel(round, entry.index),
+                    window->lblTheem()->font());
             }
         }
         for (int value = 1; value <= 5; ++value) {

@@ -19,7 +19,8 @@ QColor colourOf(int file)
 class PictureFolder
 {
 public:
-    PictureFolder() : m_previous(QDir::currentPath())
+    PictureFolder()
+        : m_previous(QDir::currentPath())
     {
         for (const PictureCell &cell : pictureCells) {
             QImage image(4, 4, QImage::Format_RGB32);
@@ -116,7 +117,7 @@ void TestOpening::everyCell()
     QCOMPARE(f.area()->activeSubWindow(), window);
     QVERIFY(!f.surpriseWindow());
     QCOMPARE(window->lblTheem()->caption(),
-             QStringLiteral("Тема: ") + board->lblTheem(index / 5)->caption());
+        QStringLiteral("Тема: ") + board->lblTheem(index / 5)->caption());
     QCOMPARE(window->fraQ()->caption(), QString::fromUtf16(valueCaptions[index % 5]));
     QVERIFY(!window->lblQ()->caption().isEmpty());
 
@@ -315,8 +316,8 @@ void TestOpening::surpriseLeavesTheQuestionWindowAlone()
     QVERIFY(window->isHidden());
     QCOMPARE(window->lblTheem()->caption(), theme);
     QCOMPARE(window->fraQ()->caption(), QStringLiteral("Вопрос стоимостью 5 баллов"));
-    QCOMPARE(window->lblQ()->caption(),
-             QStringLiteral("Поставьте нужное число вместо знака вопроса:"));
+    QCOMPARE(
+        window->lblQ()->caption(), QStringLiteral("Поставьте нужное число вместо знака вопроса:"));
     QCOMPARE(window->pic1()->picture().pixelColor(0, 0), colourOf(19));
     QVERIFY(window->pic1()->isHidden());
 }

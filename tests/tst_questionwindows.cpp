@@ -137,7 +137,8 @@ void TestQuestionWindows::textBreaksAtCrLfOnly()
     w.lblQ()->setCaption(text);
     QCOMPARE(w.lblQ()->caption(), text);
     QCOMPARE(w.lblQ()->text(),
-             QStringLiteral("первая") + QChar::LineSeparator + QStringLiteral("вторая третья четвёртая"));
+        QStringLiteral("первая") + QChar::LineSeparator
+            + QStringLiteral("вторая третья четвёртая"));
 
     // Two lines of text: white ink in two bands, one below the other.
     w.lblQ()->setCaption(QStringLiteral("А\r\nБ"));
@@ -172,8 +173,8 @@ void TestQuestionWindows::longestTextsFit()
             "осталось ехать половину того пути, что он проехал спящим.");
         w.lblQ()->setCaption(longLine);
         QVERIFY(w.lblQ()->wordWrap());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, w.lblQ()->width(), 10000),
-                                                  Qt::TextWordWrap, longLine);
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, w.lblQ()->width(), 10000), Qt::TextWordWrap, longLine);
         QVERIFY(needed.width() <= w.lblQ()->width());
         QVERIFY(needed.height() > metrics.lineSpacing());
         f.game->hide(f.game->questionWindow(round));
@@ -230,7 +231,8 @@ void TestQuestionWindows::waysBack_data()
     QTest::addColumn<int>("round");
     QTest::addColumn<QString>("how");
     for (int round = 1; round <= 3; ++round) {
-        for (const char *how : { "click", "Esc", "Enter", "keypad Enter", "close box", "Ctrl+F4" }) {
+        for (const char *how :
+            { "click", "Esc", "Enter", "keypad Enter", "close box", "Ctrl+F4" }) {
             QTest::addRow("frmQ%d by %s", round, how) << round << QString::fromLatin1(how);
         }
     }

@@ -47,7 +47,10 @@ QMdiSubWindow *windowOf(QWidget *widget)
 class RandomGame
 {
 public:
-    explicit RandomGame(quint32 seed) : m_random(seed) { }
+    explicit RandomGame(quint32 seed)
+        : m_random(seed)
+    {
+    }
 
     // Plays one random action and checks every invariant; false once one is broken.
     bool step(int number);
@@ -309,7 +312,8 @@ bool RandomGame::check()
 
     for (int round = 1; round <= 3; ++round) {
         QuestionWindow *window = m_f.questionWindow(round);
-        const bool opened = openedRound == round && !QuestionBank::find(round, openedIndex)->surprise;
+        const bool opened
+            = openedRound == round && !QuestionBank::find(round, openedIndex)->surprise;
         if (opened) {
             m_shownCell.at(round - 1) = openedIndex;
         } else if (window != m_seenWindows.at(round - 1)) {

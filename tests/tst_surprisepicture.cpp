@@ -21,8 +21,8 @@ constexpr QRgb catOrange = qRgb(231, 123, 25);
 // JPEG keeps flat colours close, not exact: how far apart two colours are, channel by channel.
 int colourDistance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
+    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+        std::abs(qBlue(a) - qBlue(b)) });
 }
 
 QString describe(QRgb colour)
@@ -96,10 +96,10 @@ void TestSurprisePicture::plainDarkBlue()
         }
     }
     QVERIFY2(worst <= 6,
-             qPrintable(QStringLiteral("pixel %1, %2 is %3")
-                                .arg(worstAt.x())
-                                .arg(worstAt.y())
-                                .arg(describe(m_picture.pixel(worstAt)))));
+        qPrintable(QStringLiteral("pixel %1, %2 is %3")
+                       .arg(worstAt.x())
+                       .arg(worstAt.y())
+                       .arg(describe(m_picture.pixel(worstAt)))));
 }
 
 void TestSurprisePicture::colourAt_data()
@@ -136,10 +136,10 @@ void TestSurprisePicture::colourAt()
             const QPoint at = centre + QPoint(dx, dy);
             const QRgb found = m_picture.pixel(at);
             QVERIFY2(colourDistance(found, expected) <= tolerance,
-                     qPrintable(QStringLiteral("pixel %1, %2 is %3, expected %4")
-                                        .arg(at.x())
-                                        .arg(at.y())
-                                        .arg(describe(found), describe(expected))));
+                qPrintable(QStringLiteral("pixel %1, %2 is %3, expected %4")
+                               .arg(at.x())
+                               .arg(at.y())
+                               .arg(describe(found), describe(expected))));
         }
     }
 }

@@ -161,8 +161,8 @@ void TestWindows::childWindowsHaveFixedBordersAndTheirBoxes()
     GameFixture f;
     f.game->hide(f.game->questionWindow(1));
     f.game->hide(f.game->surpriseWindow());
-    for (ChildWindow *window : QList<ChildWindow *> { f.board(1), f.questionWindow(1),
-                                                      f.surpriseWindow() }) {
+    for (ChildWindow *window :
+        QList<ChildWindow *> { f.board(1), f.questionWindow(1), f.surpriseWindow() }) {
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

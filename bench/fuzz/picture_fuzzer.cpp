@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                                     qsizetype(size));
+    const QByteArray bytes
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const PictureLoader::Result result = PictureLoader::decode(bytes);
     const bool decoded = result.problem == PictureLoader::Problem::none;
     if (decoded == result.image.isNull()) {

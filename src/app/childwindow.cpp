@@ -11,7 +11,7 @@
 #include <QLayout>
 
 ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &caption,
-                         QPoint place, QSize clientSize, Boxes boxes)
+    QPoint place, QSize clientSize, Boxes boxes)
     : m_game(game)
     , m_client(new QWidget)
     , m_caption(caption)
@@ -85,8 +85,8 @@ void ChildWindow::setTabOrder(const QList<QWidget *> &controls)
 void ChildWindow::focusOnShow()
 {
     QWidget *current = m_client->focusWidget();
-    const bool keep = m_shownBefore && current && m_tabOrder.contains(current)
-        && canTakeFocus(current);
+    const bool keep
+        = m_shownBefore && current && m_tabOrder.contains(current) && canTakeFocus(current);
     m_shownBefore = true;
     if (keep) {
         current->setFocus(Qt::OtherFocusReason);

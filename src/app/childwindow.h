@@ -17,7 +17,7 @@ public:
 
     // place: where the window's outer top-left corner stands in the main window's client area.
     ChildWindow(Game &game, const QString &objectName, const QString &caption, QPoint place,
-                QSize clientSize, Boxes boxes);
+        QSize clientSize, Boxes boxes);
 
     QPoint storedPlace() const { return m_place; }
     // The title, given to the window once it stands in the main window: every change of a

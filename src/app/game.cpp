@@ -1,7 +1,7 @@
 #include "game.h"
 
-#include "mainwindow.h"
 #include "boards/roundboard.h"
+#include "mainwindow.h"
 #include "questions/opening.h"
 #include "questions/questionwindow.h"
 #include "questions/surprisewindow.h"
@@ -16,11 +16,11 @@
 Game::Game(EndAction endAction)
     : m_endAction(std::move(endAction))
     , m_boards { WindowSlot<RoundBoard>([this] { return make<RoundBoard>(1); }),
-                 WindowSlot<RoundBoard>([this] { return make<RoundBoard>(2); }),
-                 WindowSlot<RoundBoard>([this] { return make<RoundBoard>(3); }) }
+        WindowSlot<RoundBoard>([this] { return make<RoundBoard>(2); }),
+        WindowSlot<RoundBoard>([this] { return make<RoundBoard>(3); }) }
     , m_questionWindows { WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(1); }),
-                          WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(2); }),
-                          WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(3); }) }
+        WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(2); }),
+        WindowSlot<QuestionWindow>([this] { return make<QuestionWindow>(3); }) }
     , m_surpriseWindow([this] { return make<SurpriseWindow>(); })
 {
 }
@@ -40,8 +40,7 @@ QMdiArea *Game::area() const
     return m_main ? m_main->area() : nullptr;
 }
 
-template<class Window, class... Args>
-Window *Game::make(Args &&...args)
+template <class Window, class... Args> Window *Game::make(Args &&...args)
 {
     auto *window = new Window(*this, std::forward<Args>(args)...);
     // A window made by a hide must end that hide unseen, so it is added hidden.

@@ -35,19 +35,20 @@ public:
     QMdiArea *area() const;
 
     WindowSlot<RoundBoard> &board(int round) { return m_boards.at(round - 1); }
-    WindowSlot<QuestionWindow> &questionWindow(int round) { return m_questionWindows.at(round - 1); }
+    WindowSlot<QuestionWindow> &questionWindow(int round)
+    {
+        return m_questionWindows.at(round - 1);
+    }
     WindowSlot<SurpriseWindow> &surpriseWindow() { return m_surpriseWindow; }
 
-    template<class Window>
-    Window &show(WindowSlot<Window> &slot)
+    template <class Window> Window &show(WindowSlot<Window> &slot)
     {
         Window &window = slot.use();
         showWindow(window);
         return window;
     }
 
-    template<class Window>
-    Window &hide(WindowSlot<Window> &slot)
+    template <class Window> Window &hide(WindowSlot<Window> &slot)
     {
         Window &window = slot.use();
         hideWindow(window);
@@ -67,8 +68,7 @@ public:
     static void endProcess();
 
 private:
-    template<class Window, class... Args>
-    Window *make(Args &&...args);
+    template <class Window, class... Args> Window *make(Args &&...args);
     void showWindow(ChildWindow &window);
     void hideWindow(ChildWindow &window);
 

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "game.h"
 #include "boards/roundboard.h"
+#include "game.h"
 #include "widgets/palette.h"
 #include "widgets/twips.h"
 

@@ -7,13 +7,15 @@
 #include <functional>
 #include <utility>
 
-template<class Window>
-class WindowSlot
+template <class Window> class WindowSlot
 {
 public:
     using Factory = std::function<Window *()>;
 
-    explicit WindowSlot(Factory make) : m_make(std::move(make)) { }
+    explicit WindowSlot(Factory make)
+        : m_make(std::move(make))
+    {
+    }
 
     // The window, or nullptr while the slot is empty.
     Window *get() const { return m_window.data(); }

@@ -1,7 +1,7 @@
 #include "roundboard.h"
 
-#include "themes.h"
 #include "app/game.h"
+#include "themes.h"
 #include "widgets/captionframe.h"
 #include "widgets/fonts.h"
 #include "widgets/gridline.h"
@@ -26,10 +26,9 @@ struct BoardLayout
 
 const std::array<BoardLayout, 3> layouts { {
     { 14175, 8625, { { { 360, 3615 }, { 360, 3615 }, { 240, 3735 } } } },
-    { 14145,
-      8595,
-      { { { 360, 3615 }, { 120, 3855 }, { 240, 3735 }, { 360, 3615 }, { 360, 3615 },
-          { 360, 3615 } } } },
+    { 14145, 8595,
+        { { { 360, 3615 }, { 120, 3855 }, { 240, 3735 }, { 360, 3615 }, { 360, 3615 },
+            { 360, 3615 } } } },
     { 14145, 8565, { { { 480, 3615 }, { 360, 3615 }, { 240, 3735 } } } },
 } };
 
@@ -58,10 +57,9 @@ const QPoint boardPlace = point(150, 150);
 } // namespace
 
 RoundBoard::RoundBoard(Game &game, int round)
-    : ChildWindow(game, QStringLiteral("frm%1").arg(round), QStringLiteral("Баллотека"),
-                  boardPlace,
-                  Twips::size(layouts.at(round - 1).clientWidth, layouts.at(round - 1).clientHeight),
-                  Boxes::closeAndMinimise)
+    : ChildWindow(game, QStringLiteral("frm%1").arg(round), QStringLiteral("Баллотека"), boardPlace,
+        Twips::size(layouts.at(round - 1).clientWidth, layouts.at(round - 1).clientHeight),
+        Boxes::closeAndMinimise)
     , m_round(round)
 {
     setWindowIcon(Look::boardIcon());
@@ -71,18 +69,16 @@ RoundBoard::RoundBoard(Game &game, int round)
     area->setFont(windowFont);
 
     m_lblHead = new Label(QStringLiteral("lblHead"), Twips::rect(4080, 480, 9015, 1095),
-                          Fonts::arial(64), Palette::silver, Qt::AlignHCenter | Qt::AlignTop,
-                          area);
+        Fonts::arial(64), Palette::silver, Qt::AlignHCenter | Qt::AlignTop, area);
     m_lblHead->setCaption(QStringLiteral("Тур %1").arg(round));
 
-    m_fraTour = new CaptionFrame(QStringLiteral("fraTour"), Twips::rect(480, 240, 2535, 1455), windowFont,
-                                 Palette::silver, area);
+    m_fraTour = new CaptionFrame(QStringLiteral("fraTour"), Twips::rect(480, 240, 2535, 1455),
+        windowFont, Palette::silver, area);
     m_fraTour->setCaption(QStringLiteral("Выберите тур"));
     for (int k = 1; k <= 3; ++k) {
-        auto *button = new PushButton(QStringLiteral("cmd%1Tour").arg(k),
-                                      QStringLiteral("%1 Тур").arg(k),
-                                      Twips::rect(120, 240 + 360 * (k - 1), 2295, 375), windowFont,
-                                      m_fraTour);
+        auto *button
+            = new PushButton(QStringLiteral("cmd%1Tour").arg(k), QStringLiteral("%1 Тур").arg(k),
+                Twips::rect(120, 240 + 360 * (k - 1), 2295, 375), windowFont, m_fraTour);
         connect(button, &PushButton::clicked, this, [this, k] { cmdTourClick(k); });
         m_cmdTour.append(button);
     }
@@ -96,9 +92,9 @@ RoundBoard::RoundBoard(Game &game, int round)
 
     for (int row = 0; row < Themes::rowCount(round); ++row) {
         const auto [left, width] = layout.themeLabels.at(row);
-        auto *label = new Label(QStringLiteral("lblTheem"), Twips::rect(left, 2640 + 840 * row, width, 615),
-                                Fonts::arial(24), Palette::lightGrey,
-                                Qt::AlignHCenter | Qt::AlignTop, area);
+        auto *label
+            = new Label(QStringLiteral("lblTheem"), Twips::rect(left, 2640 + 840 * row, width, 615),
+                Fonts::arial(24), Palette::lightGrey, Qt::AlignHCenter | Qt::AlignTop, area);
         label->setProperty("index", row);
         label->setCaption(Themes::name(round, row));
         m_lblTheem.append(label);
@@ -107,9 +103,8 @@ RoundBoard::RoundBoard(Game &game, int round)
     const QFont buttonFont = Fonts::msSansSerif(16);
     for (int index = 0; index < Themes::rowCount(round) * 5; ++index) {
         auto *button = new PushButton(QStringLiteral("cmdQ"), QString::number(index % 5 + 1),
-                                      Twips::rect(4200 + 1800 * (index % 5), 2640 + 840 * (index / 5),
-                                           1575, 615),
-                                      buttonFont, area);
+            Twips::rect(4200 + 1800 * (index % 5), 2640 + 840 * (index / 5), 1575, 615), buttonFont,
+            area);
         button->setProperty("index", index);
         connect(button, &PushButton::clicked, this, [this, index] { cmdQClick(index); });
         m_cmdQ.append(button);

@@ -5,10 +5,9 @@
 namespace {
 // Six rows a board; rounds 1 and 3 leave the last three empty.
 const std::array<std::array<const char16_t *, 6>, Themes::roundCount> themeNames { {
-    { u"Загадки и шарады", u"Задачи-шутки", u"Быстро, но осторожно", nullptr, nullptr,
-      nullptr },
-    { u"Арифметика", u"Степени и логарифмы", u"Тригонометрия", u"Геометрия",
-      u"Живая математика", u"Закономерности" },
+    { u"Загадки и шарады", u"Задачи-шутки", u"Быстро, но осторожно", nullptr, nullptr, nullptr },
+    { u"Арифметика", u"Степени и логарифмы", u"Тригонометрия", u"Геометрия", u"Живая математика",
+        u"Закономерности" },
     { u"Головоломки", u"Железная логика", u"Игры со спичками", nullptr, nullptr, nullptr },
 } };
 } // namespace

@@ -1,11 +1,11 @@
 #include "opening.h"
 
+#include "app/game.h"
+#include "boards/roundboard.h"
 #include "pictureloader.h"
 #include "questionbank.h"
 #include "questionwindow.h"
 #include "surprisewindow.h"
-#include "app/game.h"
-#include "boards/roundboard.h"
 #include "widgets/captionframe.h"
 #include "widgets/label.h"
 #include "widgets/picturebox.h"

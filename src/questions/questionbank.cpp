@@ -199,9 +199,8 @@ const Entry entries[] = {
 
 const Entry *find(int round, int index)
 {
-    const auto it = std::find_if(std::begin(entries), std::end(entries), [&](const Entry &e) {
-        return e.round == round && e.index == index;
-    });
+    const auto it = std::find_if(std::begin(entries), std::end(entries),
+        [&](const Entry &e) { return e.round == round && e.index == index; });
     return it == std::end(entries) ? nullptr : it;
 }
 
@@ -225,7 +224,7 @@ QString valueCaption(int value)
     Q_ASSERT(value >= 1 && value <= 5);
     const char16_t *noun = value == 1 ? u"балл" : value < 5 ? u"балла" : u"баллов";
     return QString::fromUtf16(u"Вопрос стоимостью ") + QString::number(value) + u' '
-            + QString::fromUtf16(noun);
+        + QString::fromUtf16(noun);
 }
 
 QString questionWindowLabel(int round, int index)

@@ -12,7 +12,7 @@ constexpr int captionGap = 2;
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
-                           const QFont &captionFont, QRgb captionColour, QWidget *parent)
+    const QFont &captionFont, QRgb captionColour, QWidget *parent)
     : QWidget(parent)
     , m_captionColour(captionColour)
 {

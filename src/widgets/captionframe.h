@@ -10,7 +10,7 @@ class CaptionFrame : public QWidget
     Q_OBJECT
 public:
     CaptionFrame(const QString &objectName, const QRect &geometry, const QFont &captionFont,
-                 QRgb captionColour, QWidget *parent);
+        QRgb captionColour, QWidget *parent);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);

@@ -11,8 +11,9 @@ QFont makeFont(const QString &family, int pixelSize, bool merging = false)
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
-    font.setStyleStrategy(merging ? QFont::PreferAntialias
-                                  : QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    font.setStyleStrategy(merging
+            ? QFont::PreferAntialias
+            : QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     return font;
 }
 } // namespace
@@ -21,7 +22,7 @@ namespace Fonts {
 void registerSubstitutes()
 {
     const QStringList sansSerifs { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                   QStringLiteral("DejaVu Sans") };
+        QStringLiteral("DejaVu Sans") };
     QFont::insertSubstitutions(QStringLiteral("Arial"), sansSerifs);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerifs);
 }

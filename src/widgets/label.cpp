@@ -25,7 +25,7 @@ QString displayForm(const QString &caption)
 } // namespace
 
 Label::Label(const QString &objectName, const QRect &geometry, const QFont &font, QRgb textColour,
-             Qt::Alignment alignment, QWidget *parent)
+    Qt::Alignment alignment, QWidget *parent)
     : QLabel(parent)
 {
     setObjectName(objectName);

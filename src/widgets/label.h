@@ -9,7 +9,7 @@ class Label : public QLabel
     Q_OBJECT
 public:
     Label(const QString &objectName, const QRect &geometry, const QFont &font, QRgb textColour,
-          Qt::Alignment alignment, QWidget *parent);
+        Qt::Alignment alignment, QWidget *parent);
 
     // The caption exactly as set; CR LF pairs in it start new lines on the screen.
     QString caption() const { return m_caption; }

@@ -53,8 +53,8 @@ class IconKeepingStyle : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
-                       const QWidget *widget) const override
+    QIcon standardIcon(
+        StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
         if (option) {
             return QProxyStyle::standardIcon(icon, option, widget);
@@ -81,7 +81,8 @@ void keepStandardIcons()
     }
     kept = true;
     // The application takes the new style over, and with it the base style.
-    QApplication::setStyle(new IconKeepingStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(
+        new IconKeepingStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 const QPixmap &face(Face face)

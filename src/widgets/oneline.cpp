@@ -1,8 +1,8 @@
 #include "oneline.h"
 
 namespace OneLine {
-void layOut(QTextLayout &layout, const QString &text, const QFont &font,
-            Qt::LayoutDirection direction)
+void layOut(
+    QTextLayout &layout, const QString &text, const QFont &font, Qt::LayoutDirection direction)
 {
     layout.clearLayout();
     layout.setText(text);

@@ -6,6 +6,6 @@
 
 namespace OneLine {
 // Lays the text out as one line at (0, 0), trailing blanks included, never wrapped.
-void layOut(QTextLayout &layout, const QString &text, const QFont &font,
-            Qt::LayoutDirection direction);
+void layOut(
+    QTextLayout &layout, const QString &text, const QFont &font, Qt::LayoutDirection direction);
 } // namespace OneLine

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 PictureBox::PictureBox(const QString &objectName, const QRect &geometry, Border border,
-                       QRgb background, QWidget *parent)
+    QRgb background, QWidget *parent)
     : QFrame(parent)
     , m_background(background)
 {
@@ -49,8 +49,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
     } else if (!m_message.isEmpty()) {
         painter.setPen(QColor(Palette::black));
         painter.setFont(Fonts::arialAnyText(16));
-        painter.drawText(inner.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
-                         m_message);
+        painter.drawText(
+            inner.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, m_message);
     }
     if (hasFocus()) {
         // Inside the part of the box that its window shows: a box may reach past the edge.

@@ -13,7 +13,7 @@ public:
     enum class Border { sunken, none };
 
     PictureBox(const QString &objectName, const QRect &geometry, Border border, QRgb background,
-               QWidget *parent);
+        QWidget *parent);
 
     const QImage &picture() const { return m_picture; }
     QString message() const { return m_message; }

@@ -9,7 +9,7 @@
 #include <QPainter>
 
 PushButton::PushButton(const QString &objectName, const QString &caption, const QRect &geometry,
-                       const QFont &font, QWidget *parent)
+    const QFont &font, QWidget *parent)
     : QAbstractButton(parent)
 {
     setObjectName(objectName);
@@ -30,13 +30,13 @@ void PushButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const Look::Face state = !isEnabled() ? Look::Face::disabled
-            : isDown()                     ? Look::Face::pressed
-                                           : Look::Face::normal;
+        : isDown()                        ? Look::Face::pressed
+                                          : Look::Face::normal;
     // Every face is larger than every button: the button shows the face's middle, pixel for
     // pixel, so that all buttons of one size show the same picture.
     const QPixmap &face = Look::face(state);
-    const QRect source(QPoint((face.width() - width()) / 2, (face.height() - height()) / 2),
-                       size());
+    const QRect source(
+        QPoint((face.width() - width()) / 2, (face.height() - height()) / 2), size());
     painter.drawPixmap(rect(), face, source);
 
     // The caption sits in the middle and, while the button is held down, moves a pixel to

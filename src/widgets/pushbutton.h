@@ -11,7 +11,7 @@ class PushButton : public QAbstractButton
     Q_OBJECT
 public:
     PushButton(const QString &objectName, const QString &caption, const QRect &geometry,
-               const QFont &font, QWidget *parent);
+        const QFont &font, QWidget *parent);
 
     QSize sizeHint() const override;
 

@@ -55,8 +55,8 @@ struct Oval
 // The glow is pure white inside `core` and has faded fully into dark blue at `rim`. Both
 // ovals are chosen so that the plain margins stay as wide as the window needs, and so that
 // the lower right, where the window's "Назад" button lies, stays plain dark blue.
-const Oval glowCore{237.5, 175.5, 207.5, 119.5};
-const Oval glowRim{240.0, 171.0, 236.0, 162.0};
+const Oval glowCore { 237.5, 175.5, 207.5, 119.5 };
+const Oval glowRim { 240.0, 171.0, 236.0, 162.0 };
 
 qreal smoothStep(qreal t)
 {
@@ -92,8 +92,7 @@ void drawGlow(QImage &image)
                 return int(std::lround(white + (blue - white) * fade));
             };
             line[x] = qRgb(mix(glowWhite.red(), darkBlue.red()),
-                           mix(glowWhite.green(), darkBlue.green()),
-                           mix(glowWhite.blue(), darkBlue.blue()));
+                mix(glowWhite.green(), darkBlue.green()), mix(glowWhite.blue(), darkBlue.blue()));
         }
     }
 }
@@ -103,8 +102,8 @@ QPen outlinePen(qreal width)
     return QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void fillOutlined(QPainter &painter, const QPainterPath &path, const QColor &fill,
-                  qreal width = heavyLine)
+void fillOutlined(
+    QPainter &painter, const QPainterPath &path, const QColor &fill, qreal width = heavyLine)
 {
     painter.setPen(outlinePen(width));
     painter.setBrush(fill);
@@ -121,7 +120,7 @@ void stroke(QPainter &painter, const QPainterPath &path, qreal width)
 // A fold in the cloth: a curved stroke from `from` to `to`, bent towards `bend`, thickest in
 // the middle and drawn out to points at both ends, as a pen-drawn crease is.
 void drawFold(QPainter &painter, const QPointF &from, const QPointF &bend, const QPointF &to,
-              qreal thickness = 4.0)
+    qreal thickness = 4.0)
 {
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());
@@ -150,11 +149,11 @@ void drawSackBody(QPainter &painter)
     fillOutlined(painter, body, sackYellow);
 
     // Folds gathered in at the neck and spreading out into the cloth.
-    drawFold(painter, {256, 110}, {280, 84}, {320, 70});
-    drawFold(painter, {262, 134}, {300, 122}, {342, 126});
-    drawFold(painter, {262, 168}, {300, 176}, {332, 198});
-    drawFold(painter, {256, 196}, {280, 216}, {314, 228});
-    drawFold(painter, {418, 82}, {440, 112}, {436, 150});
+    drawFold(painter, { 256, 110 }, { 280, 84 }, { 320, 70 });
+    drawFold(painter, { 262, 134 }, { 300, 122 }, { 342, 126 });
+    drawFold(painter, { 262, 168 }, { 300, 176 }, { 332, 198 });
+    drawFold(painter, { 256, 196 }, { 280, 216 }, { 314, 228 });
+    drawFold(painter, { 418, 82 }, { 440, 112 }, { 436, 150 });
 }
 
 // The gathered mouth: a ruffled yellow lip round the black inside.
@@ -164,7 +163,7 @@ void drawSackMouth(QPainter &painter)
     const qreal rx = 62;
     const qreal ry = 88;
     // The ruffles of the gathered cloth, uneven as cloth is: how far each one swells out.
-    const qreal ruffles[] = {1.13, 1.19, 1.1, 1.17, 1.12, 1.2, 1.11, 1.16, 1.1, 1.18, 1.14};
+    const qreal ruffles[] = { 1.13, 1.19, 1.1, 1.17, 1.12, 1.2, 1.11, 1.16, 1.1, 1.18, 1.14 };
     const int count = int(std::size(ruffles));
     QPainterPath lip;
     lip.moveTo(centre.x() + rx, centre.y());
@@ -173,7 +172,7 @@ void drawSackMouth(QPainter &painter)
         const qreal half = 2 * std::numbers::pi * (i - 0.5) / count;
         const QPointF point(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
         const QPointF bulge(centre.x() + rx * ruffles[i - 1] * std::cos(half),
-                            centre.y() + ry * (ruffles[i - 1] - 0.05) * std::sin(half));
+            centre.y() + ry * (ruffles[i - 1] - 0.05) * std::sin(half));
         lip.quadTo(bulge, point);
     }
     lip.closeSubpath();
@@ -190,7 +189,7 @@ void drawSackMouth(QPainter &painter)
         const qreal angle = 2 * std::numbers::pi * i / count;
         const QPointF outer(centre.x() + rx * std::cos(angle), centre.y() + ry * std::sin(angle));
         const QPointF inner(centre.x() + 12 + (rx - 14) * std::cos(angle),
-                            centre.y() + 4 + (ry - 16) * std::sin(angle));
+            centre.y() + 4 + (ry - 16) * std::sin(angle));
         drawFold(painter, outer, (outer + inner) / 2, inner, 1.8);
     }
 }
@@ -209,8 +208,8 @@ void drawDrawstring(QPainter &painter)
         QPainterPath path;
         path.moveTo(230 + shift, 204);
         path.cubicTo(244 + shift, 216, 252 + shift, 234, 246 + shift, 248 + shift * 0.4);
-        path.cubicTo(236 + shift * 0.6, 262 + shift * 0.2, 190, 259 + shift * 0.5, 140,
-                     256 + shift);
+        path.cubicTo(
+            236 + shift * 0.6, 262 + shift * 0.2, 190, 259 + shift * 0.5, 140, 256 + shift);
         path.cubicTo(90, 254 + shift, 60, 278 + shift, 40 - shift * 0.5, 318);
         painter.drawPath(path);
     }
@@ -227,7 +226,7 @@ void drawPaw(QPainter &painter, const QPointF &toe, qreal angle, bool mirrored)
     }
     painter.rotate(angle);
 
-    const QPointF toes[] = {{9, -12}, {5, 0}, {9, 12}};
+    const QPointF toes[] = { { 9, -12 }, { 5, 0 }, { 9, 12 } };
     QPainterPath paw;
     paw.addEllipse(QPointF(22, 0), 20, 17);
     paw.addRect(QRectF(22, -15, 60, 30));
@@ -280,9 +279,8 @@ void drawEars(QPainter &painter, const QPointF &baseOut, const QPointF &tip, con
 
     // The inner edge follows the outer one, drawn in towards the middle of the ear.
     const QPointF middle = (baseOut + tip + baseIn) / 3;
-    const auto inwards = [&middle](const QPointF &corner, qreal by) {
-        return corner + (middle - corner) * by;
-    };
+    const auto inwards
+        = [&middle](const QPointF &corner, qreal by) { return corner + (middle - corner) * by; };
     QPainterPath inner;
     inner.moveTo(inwards(baseOut, 0.4));
     inner.lineTo(inwards(tip, 0.4));
@@ -389,8 +387,7 @@ int main(int argc, char *argv[])
     // or two of what was drawn.
     writer.setQuality(95);
     if (!writer.write(drawPicture())) {
-        err << "draw_surprise: cannot write " << args.at(1) << ": " << writer.errorString()
-            << '\n';
+        err << "draw_surprise: cannot write " << args.at(1) << ": " << writer.errorString() << '\n';
         return 1;
     }
     return 0;
