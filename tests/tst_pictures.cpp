@@ -18,7 +18,7 @@ private slots:
 
 namespace {
 
-// A box's size in twips as the layout gives it, less the two-pixel sunken border each side.
+// A box's size in twips as its window is laid out, less the two-pixel sunken border each side.
 QSize innerArea(int widthTwips, int heightTwips)
 {
     return QSize(widthTwips / 15 - 4, heightTwips / 15 - 4);

@@ -1,5 +1,5 @@
-// Layout numbers are kept in twips, as the window layouts give them, and turned into
-// pixels here alone: 15 twips make one pixel at 96 dots per inch.
+// Positions and sizes are written in twips, as the game's windows are laid out, and turned
+// into pixels here alone: 15 twips make one pixel at 96 dots per inch.
 #pragma once
 
 #include <QPoint>
