@@ -1,12 +1,12 @@
-// What the tests hold the game to, typed from the layout tables and the question bank as
-// the game must show them, and never taken from the code under test.
+// What the tests hold the game to, typed as the game must show it and never taken from the
+// code under test.
 #pragma once
 
 #include <QByteArray>
 #include <QRect>
 
 namespace Expected {
-// A rectangle of the layout tables, given in twips, in pixels.
+// A rectangle as the windows are laid out, in twips, turned into pixels.
 inline QRect tw(int left, int top, int width, int height)
 {
     return { left / 15, top / 15, width / 15, height / 15 };
