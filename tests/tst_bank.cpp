@@ -203,61 +203,13 @@ void TestBank::texts_data()
     QTest::addColumn<int>("round");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
-
-    QTest::newRow("1/0 four lines, the last with a leading blank")
-        << 1 << 0
-        << QStringLiteral("Арифметический я знак,\r\n"
-                          "В задачнике меня найдёшь во многих строчках.\r\n"
-                          "Лишь 'о' ты вставишь, зная как,\r\n"
-                          " И я - географическая точка.");
-    QTest::newRow("1/1 four lines, the third with a trailing blank")
-        << 1 << 1
-        << QStringLiteral("Я - цифра меньше десяти,\r\n"
-                          "Меня тебе легко найти.\r\n"
-                          "Но если букве 'я' прикажешь рядом встать, \r\n"
-                          "Я всё - отец, и ты, и дедушка, и мать.");
-    QTest::newRow("1/2 two blanks after the colon")
-        << 1 << 2 << QStringLiteral("Отгадай, какое слово зашифровано:  кериамфиат?");
-    QTest::newRow("1/3 eight lines, the fifth with a trailing blank")
-        << 1 << 3
-        << QStringLiteral("Привычное слово кудлатой наседки\r\n"
-                          "Поставьте на первое место.\r\n"
-                          "На месте втором посмотрите-ка - нота,\r\n"
-                          "Важна для любого оркестра.\r\n"
-                          "На третьем - одна одинокая буква, \r\n"
-                          "Пятнадцатая в алфавите.\r\n"
-                          "Один из волос на мордашке котёнка\r\n"
-                          "На месте четвёртом. Прочтите.");
-    QTest::newRow("1/12 decimal comma")
-        << 1 << 12
-        << QStringLiteral("Кирпич имеет массу 1,5 кг и ещё полкирпича. Какова масса кирпича?");
-    QTest::newRow("2/0 plain apostrophes")
-        << 2 << 0 << QStringLiteral("Сколько будет 'два плюс три умножить на пять'?");
-    QTest::newRow("2/5 no blank") << 2 << 5 << QStringLiteral("Вычислите:");
-    QTest::newRow("2/14 no blank") << 2 << 14 << QStringLiteral("Вычислите:");
-    QTest::newRow("2/8 trailing blank") << 2 << 8 << QStringLiteral("Вычислите: ");
-    QTest::newRow("2/9 trailing blank") << 2 << 9 << QStringLiteral("Вычислите: ");
-    QTest::newRow("2/6 trailing blank")
-        << 2 << 6 << QStringLiteral("Вставьте нужные буквы вместо (*): ");
-    QTest::newRow("2/11 trailing blank") << 2 << 11 << QStringLiteral("Определите знак выражения ");
-    QTest::newRow("2/7 shared") << 2 << 7 << QStringLiteral("Что больше?");
-    QTest::newRow("2/12 shared") << 2 << 12 << QStringLiteral("Что больше?");
-    QTest::newRow("2/19 as written")
-        << 2 << 19
-        << QStringLiteral("Посмотрите на рисунок и ответьте, что больше: длина большой "
-                          "окружности или сума трёх маленьких окружностей?");
-    QTest::newRow("2/25 ellipsis")
-        << 2 << 25 << QStringLiteral("Продолжите ряд: 4, 5, 8, 9, 12, 13, ?, \u2026");
-    QTest::newRow("2/26 two lines, an ellipsis in the second")
-        << 2 << 26
-        << QStringLiteral("Внимательно рассмотрев предложенные последовательности чисел и "
-                          "букв, вы обнаружите в мнимом хаосе определённую закономерность и "
-                          "сможете без труда ответить на вопрос задачи:\r\n"
-                          "А 10 Е 8 Ё 6 И 4\u2026- ?");
-    QTest::newRow("2/27 ellipsis and full stop")
-        << 2 << 27 << QStringLiteral("3, 6, 9, 18, 27, 54, \u2026. Запишите два следующих числа.");
-    QTest::newRow("3/0 hyphen-minus")
-        << 3 << 0 << QStringLiteral("Половина - треть его. Какое это число?");
+    // Every cell, the surprise cells with no text; a question that the table lacks fails too.
+    for (int round = 1; round <= 3; ++round) {
+        for (int index = 0; index < cellCount(round); ++index) {
+            QTest::addRow("round %d index %d", round, index)
+                << round << index << QString::fromUtf16(questionText(round, index));
+        }
+    }
 }
 
 void TestBank::texts()

@@ -1,4 +1,4 @@
-// The round boards: their layout against the layout tables, round switching, the tab
+// The round boards: where each control lies and how it looks, round switching, the tab
 // orders, the initial focus and the keys.
 #include "expected.h"
 #include "gamefixture.h"

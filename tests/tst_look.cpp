@@ -141,7 +141,6 @@ class TestLook : public QObject
 {
     Q_OBJECT
 private slots:
-    // First: it counts the decodes of a process that has decoded nothing yet.
     void eachImageIsDecodedOnce();
 
     void faceFile_data();
@@ -173,13 +172,20 @@ private slots:
 
 void TestLook::eachImageIsDecodedOnce()
 {
-    QCOMPARE(Look::faceDecodes(), 0);
-    QCOMPARE(Look::iconDecodes(), 0);
+    using Look::Face;
+    using Look::Icon;
+    // Whatever ran before may have shown any of them already; what has not been shown stays
+    // undecoded.
+    const int pressedBefore = Look::decodes(Face::pressed);
+    const int questionIconBefore = Look::decodes(Icon::question);
     GameFixture f;
     // Board 1 with its 18 buttons: the normal and the disabled face, and the board icon.
     f.board(1)->grab();
-    QCOMPARE(Look::faceDecodes(), 2);
-    QCOMPARE(Look::iconDecodes(), 1);
+    QCOMPARE(Look::decodes(Face::normal), 1);
+    QCOMPARE(Look::decodes(Face::disabled), 1);
+    QCOMPARE(Look::decodes(Icon::board), 1);
+    QCOMPARE(Look::decodes(Face::pressed), pressedBefore);
+    QCOMPARE(Look::decodes(Icon::question), questionIconBefore);
 
     makeEveryWindow(f);
     for (ChildWindow *window : everyWindow(f)) {
@@ -189,8 +195,12 @@ void TestLook::eachImageIsDecodedOnce()
     QTest::mousePress(button, Qt::LeftButton);
     button->grab();
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
-    QCOMPARE(Look::faceDecodes(), 3);
-    QCOMPARE(Look::iconDecodes(), 2);
+    for (Face face : { Face::normal, Face::pressed, Face::disabled }) {
+        QCOMPARE(Look::decodes(face), 1);
+    }
+    for (Icon icon : { Icon::board, Icon::question }) {
+        QCOMPARE(Look::decodes(icon), 1);
+    }
 }
 
 void TestLook::faceFile_data()

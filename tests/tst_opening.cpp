@@ -61,8 +61,6 @@ class TestOpening : public QObject
 private slots:
     void everyCell_data();
     void everyCell();
-    void textsAsShown_data();
-    void textsAsShown();
     void nextPictureReplacesTheLast();
     void widePictureBoxNeverWithTheOther();
     void questionWithoutPictureShowsNoBox();
@@ -119,7 +117,12 @@ void TestOpening::everyCell()
     QCOMPARE(window->lblTheem()->caption(),
         QStringLiteral("Тема: ") + board->lblTheem(index / 5)->caption());
     QCOMPARE(window->fraQ()->caption(), QString::fromUtf16(valueCaptions[index % 5]));
-    QVERIFY(!window->lblQ()->caption().isEmpty());
+    // The text as the label holds it, and as it shows it: a line break at each CR LF.
+    const QString text = QString::fromUtf16(questionText(round, index));
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(window->lblQ()->caption(), text);
+    QCOMPARE(window->lblQ()->text(),
+        QString(text).replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator)));
 
     const PictureCell *picture = pictureOf(round, index);
     PictureBox *pic = window->pic();
@@ -133,34 +136,6 @@ void TestOpening::everyCell()
     }
     // The focus rests on "Назад".
     QCOMPARE(QApplication::focusWidget(), window->cmdBack());
-}
-
-void TestOpening::textsAsShown_data()
-{
-    QTest::addColumn<int>("round");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("four lines, a leading blank")
-        << 1 << 0
-        << QStringLiteral("Арифметический я знак,\r\nВ задачнике меня найдёшь во многих строчках."
-                          "\r\nЛишь 'о' ты вставишь, зная как,\r\n И я - географическая точка.");
-    QTest::newRow("two blanks") << 1 << 2
-                                << QStringLiteral("Отгадай, какое слово зашифровано:  кериамфиат?");
-    QTest::newRow("colon") << 2 << 5 << QStringLiteral("Вычислите:");
-    QTest::newRow("colon and blank") << 2 << 8 << QStringLiteral("Вычислите: ");
-    QTest::newRow("ellipsis and full stop")
-        << 2 << 27 << QStringLiteral("3, 6, 9, 18, 27, 54, \u2026. Запишите два следующих числа.");
-}
-
-void TestOpening::textsAsShown()
-{
-    QFETCH(int, round);
-    QFETCH(int, index);
-    QFETCH(QString, text);
-    PictureFolder pictures;
-    GameFixture f;
-    openCell(f, round, index);
-    QCOMPARE(f.questionWindow(round)->lblQ()->caption(), text);
 }
 
 void TestOpening::nextPictureReplacesTheLast()

@@ -1,4 +1,4 @@
-// The question windows and the surprise window: their layout against the layout tables, the
+// The question windows and the surprise window: where each control lies and how it looks, the
 // question text, the picture boxes, and the ways back to the board.
 #include "expected.h"
 #include "gamefixture.h"

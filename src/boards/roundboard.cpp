@@ -12,9 +12,20 @@
 #include "widgets/twips.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 using Twips::point;
+
+// A stretch of a board's tab order: round buttons by round, or question buttons by index,
+// from the first to the last, counting up or down.
+struct TabRun
+{
+    enum class Buttons { round, question };
+    Buttons buttons;
+    int first;
+    int last;
+};
 
 struct BoardLayout
 {
@@ -22,15 +33,38 @@ struct BoardLayout
     int clientHeight;
     // Left and width of the theme label of each row, in twips.
     std::array<std::pair<int, int>, 6> themeLabels;
+    // The round buttons overlap by one pixel row: whether the upper one of two lies on top.
+    bool upperRoundButtonOnTop;
+    std::vector<TabRun> tabOrder;
 };
 
+using Buttons = TabRun::Buttons;
+
+// Boards 1, 2 and 3.
 const std::array<BoardLayout, 3> layouts { {
-    { 14175, 8625, { { { 360, 3615 }, { 360, 3615 }, { 240, 3735 } } } },
-    { 14145, 8595,
-        { { { 360, 3615 }, { 120, 3855 }, { 240, 3735 }, { 360, 3615 }, { 360, 3615 },
-            { 360, 3615 } } } },
-    { 14145, 8565, { { { 480, 3615 }, { 360, 3615 }, { 240, 3735 } } } },
+    { .clientWidth = 14175,
+        .clientHeight = 8625,
+        .themeLabels = { { { 360, 3615 }, { 360, 3615 }, { 240, 3735 } } },
+        .upperRoundButtonOnTop = false,
+        .tabOrder = { { Buttons::question, 0, 14 }, { Buttons::round, 1, 3 } } },
+    { .clientWidth = 14145,
+        .clientHeight = 8595,
+        .themeLabels = { { { 360, 3615 }, { 120, 3855 }, { 240, 3735 }, { 360, 3615 },
+            { 360, 3615 }, { 360, 3615 } } },
+        .upperRoundButtonOnTop = true,
+        .tabOrder = { { Buttons::round, 3, 1 }, { Buttons::question, 14, 0 },
+            { Buttons::question, 15, 29 } } },
+    { .clientWidth = 14145,
+        .clientHeight = 8565,
+        .themeLabels = { { { 480, 3615 }, { 360, 3615 }, { 240, 3735 } } },
+        .upperRoundButtonOnTop = true,
+        .tabOrder = { { Buttons::round, 3, 1 }, { Buttons::question, 14, 0 } } },
 } };
+
+const BoardLayout &layoutOf(int round)
+{
+    return layouts.at(round - 1);
+}
 
 // The grid: the same thirteen lines on every board, from and to in twips.
 struct Line
@@ -54,86 +88,103 @@ const std::array<Line, 13> gridLines { {
 } };
 
 const QPoint boardPlace = point(150, 150);
+
+// The font of every control that has none of its own.
+QFont windowFont()
+{
+    return Fonts::msSansSerif(11);
+}
 } // namespace
 
 RoundBoard::RoundBoard(Game &game, int round)
     : ChildWindow(game, QStringLiteral("frm%1").arg(round), QStringLiteral("Баллотека"), boardPlace,
-        Twips::size(layouts.at(round - 1).clientWidth, layouts.at(round - 1).clientHeight),
+        Twips::size(layoutOf(round).clientWidth, layoutOf(round).clientHeight),
         Boxes::closeAndMinimise)
     , m_round(round)
 {
     setWindowIcon(Look::boardIcon());
-    const BoardLayout &layout = layouts.at(round - 1);
-    QWidget *area = client();
-    const QFont windowFont = Fonts::msSansSerif(11);
-    area->setFont(windowFont);
+    client()->setFont(windowFont());
+    // Each control lies over those made before it. The grid comes last: on board 3 the first
+    // theme label reaches one pixel past the first vertical line, which stays whole.
+    makeTitle();
+    makeRoundButtons();
+    makeThemeLabels();
+    makeQuestionButtons();
+    makeGrid();
+    setTabOrder(controlsInTabOrder());
+}
 
+void RoundBoard::makeTitle()
+{
     m_lblHead = new Label(QStringLiteral("lblHead"), Twips::rect(4080, 480, 9015, 1095),
-        Fonts::arial(64), Palette::silver, Qt::AlignHCenter | Qt::AlignTop, area);
-    m_lblHead->setCaption(QStringLiteral("Тур %1").arg(round));
+        Fonts::arial(64), Palette::silver, Qt::AlignHCenter | Qt::AlignTop, client());
+    m_lblHead->setCaption(QStringLiteral("Тур %1").arg(m_round));
+}
 
+void RoundBoard::makeRoundButtons()
+{
     m_fraTour = new CaptionFrame(QStringLiteral("fraTour"), Twips::rect(480, 240, 2535, 1455),
-        windowFont, Palette::silver, area);
+        windowFont(), Palette::silver, client());
     m_fraTour->setCaption(QStringLiteral("Выберите тур"));
     for (int k = 1; k <= 3; ++k) {
         auto *button
             = new PushButton(QStringLiteral("cmd%1Tour").arg(k), QStringLiteral("%1 Тур").arg(k),
-                Twips::rect(120, 240 + 360 * (k - 1), 2295, 375), windowFont, m_fraTour);
+                Twips::rect(120, 240 + 360 * (k - 1), 2295, 375), windowFont(), m_fraTour);
         connect(button, &PushButton::clicked, this, [this, k] { cmdTourClick(k); });
         m_cmdTour.append(button);
     }
-    // The round buttons overlap by one pixel row: on board 1 the lower one lies on top, on
-    // the other boards the upper one.
-    if (round != 1) {
+    // Made from the top down, the lower one lies on top; lowering each in turn reverses that.
+    if (layoutOf(m_round).upperRoundButtonOnTop) {
         for (PushButton *button : std::as_const(m_cmdTour)) {
             button->lower();
         }
     }
+}
 
-    for (int row = 0; row < Themes::rowCount(round); ++row) {
-        const auto [left, width] = layout.themeLabels.at(row);
+void RoundBoard::makeThemeLabels()
+{
+    for (int row = 0; row < Themes::rowCount(m_round); ++row) {
+        const auto [left, width] = layoutOf(m_round).themeLabels.at(row);
         auto *label
             = new Label(QStringLiteral("lblTheem"), Twips::rect(left, 2640 + 840 * row, width, 615),
-                Fonts::arial(24), Palette::lightGrey, Qt::AlignHCenter | Qt::AlignTop, area);
+                Fonts::arial(24), Palette::lightGrey, Qt::AlignHCenter | Qt::AlignTop, client());
         label->setProperty("index", row);
-        label->setCaption(Themes::name(round, row));
+        label->setCaption(Themes::name(m_round, row));
         m_lblTheem.append(label);
     }
+}
 
+void RoundBoard::makeQuestionButtons()
+{
     const QFont buttonFont = Fonts::msSansSerif(16);
-    for (int index = 0; index < Themes::rowCount(round) * 5; ++index) {
+    for (int index = 0; index < Themes::rowCount(m_round) * 5; ++index) {
         auto *button = new PushButton(QStringLiteral("cmdQ"), QString::number(index % 5 + 1),
             Twips::rect(4200 + 1800 * (index % 5), 2640 + 840 * (index / 5), 1575, 615), buttonFont,
-            area);
+            client());
         button->setProperty("index", index);
         connect(button, &PushButton::clicked, this, [this, index] { cmdQClick(index); });
         m_cmdQ.append(button);
     }
+}
 
-    // Made last, so the lines lie over the labels: on board 3 the first theme label reaches
-    // one pixel past the first vertical line, which stays whole.
+void RoundBoard::makeGrid()
+{
     for (int i = 0; i < int(gridLines.size()); ++i) {
         const Line &line = gridLines.at(i);
-        m_line1.append(new GridLine(i, point(line.x1, line.y1), point(line.x2, line.y2), area));
+        m_line1.append(new GridLine(i, point(line.x1, line.y1), point(line.x2, line.y2), client()));
     }
+}
 
+QList<QWidget *> RoundBoard::controlsInTabOrder() const
+{
     QList<QWidget *> order;
-    const auto addQuestions = [&](int from, int to) {
-        for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1) {
-            order.append(m_cmdQ.at(i));
-        }
-    };
-    if (round == 1) {
-        addQuestions(0, 14);
-        order << cmdTour(1) << cmdTour(2) << cmdTour(3);
-    } else {
-        order << cmdTour(3) << cmdTour(2) << cmdTour(1);
-        addQuestions(14, 0);
-        if (round == 2) {
-            addQuestions(15, 29);
+    for (const TabRun &run : layoutOf(m_round).tabOrder) {
+        const int step = run.first <= run.last ? 1 : -1;
+        for (int n = run.first; n != run.last + step; n += step) {
+            order.append(run.buttons == Buttons::round ? cmdTour(n) : cmdQ(n));
         }
     }
-    setTabOrder(order);
+    return order;
 }
 
 void RoundBoard::load()

@@ -36,6 +36,13 @@ public:
     void cmdQClick(int index);
 
 private:
+    void makeTitle();
+    void makeRoundButtons();
+    void makeThemeLabels();
+    void makeQuestionButtons();
+    void makeGrid();
+    QList<QWidget *> controlsInTabOrder() const;
+
     int m_round;
     Label *m_lblHead;
     CaptionFrame *m_fraTour;

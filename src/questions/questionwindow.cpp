@@ -11,24 +11,64 @@
 #include "widgets/pushbutton.h"
 #include "widgets/twips.h"
 
+#include <array>
+
 namespace {
 
 const QPoint questionPlace = Twips::point(150, 150);
 
-QSize clientSize(int round)
+// What sets the three windows apart; all else they share.
+struct WindowLayout
 {
-    return round == 1 ? Twips::size(14145, 8595) : Twips::size(14115, 8565);
+    QSize clientSize;
+    // The font of the controls that have none of their own.
+    QFont (*windowFont)();
+    // The question text, in the frame.
+    QRect lblQ;
+    // Pic lies in the frame, or on the window over the frame.
+    bool picInFrame;
+    QRect pic;
+    // frmQ2 alone has the wide box Pic1, in the frame under its Pic.
+    bool widePicture;
+};
+
+// frmQ1, frmQ2 and frmQ3.
+const std::array<WindowLayout, 3> layouts { {
+    { .clientSize = Twips::size(14145, 8595),
+        .windowFont = [] { return Fonts::msSansSerif(11); },
+        .lblQ = Twips::rect(120, 600, 13215, 3615),
+        .picInFrame = true,
+        .pic = Twips::rect(10440, 1680, 2895, 2655),
+        .widePicture = false },
+    { .clientSize = Twips::size(14115, 8565),
+        .windowFont = [] { return Fonts::arial(24); },
+        .lblQ = Twips::rect(120, 600, 13215, 3615),
+        .picInFrame = false,
+        .pic = Twips::rect(10080, 4080, 3615, 3255),
+        .widePicture = true },
+    { .clientSize = Twips::size(14115, 8565),
+        .windowFont = [] { return Fonts::msSansSerif(11); },
+        .lblQ = Twips::rect(120, 600, 13155, 3690),
+        .picInFrame = false,
+        .pic = Twips::rect(10440, 4200, 3255, 3135),
+        .widePicture = false },
+} };
+
+const WindowLayout &layoutOf(int round)
+{
+    return layouts.at(round - 1);
 }
 } // namespace
 
 QuestionWindow::QuestionWindow(Game &game, int round)
     : ChildWindow(game, QStringLiteral("frmQ%1").arg(round), QStringLiteral("Вопрос"),
-        questionPlace, clientSize(round), Boxes::closeAndMinimise)
+        questionPlace, layoutOf(round).clientSize, Boxes::closeAndMinimise)
     , m_round(round)
 {
+    const WindowLayout &layout = layoutOf(round);
     setWindowIcon(Look::questionIcon());
     QWidget *area = client();
-    area->setFont(round == 2 ? Fonts::arial(24) : Fonts::msSansSerif(11));
+    area->setFont(layout.windowFont());
 
     m_lblTour = new Label(QStringLiteral("lblTour"), Twips::rect(360, 600, 4815, 975),
         Fonts::arial(48), Palette::silver, Qt::AlignLeft | Qt::AlignTop, area);
@@ -42,32 +82,18 @@ QuestionWindow::QuestionWindow(Game &game, int round)
         Fonts::arial(27), Palette::lightGrey, area);
     m_fraQ->setCaption(QStringLiteral("Вопрос стоимостью 1 балл"));
 
-    const QRect textRect
-        = round == 3 ? Twips::rect(120, 600, 13155, 3690) : Twips::rect(120, 600, 13215, 3615);
-    m_lblQ = new Label(QStringLiteral("lblQ"), textRect, Fonts::arial(24), Palette::white,
+    m_lblQ = new Label(QStringLiteral("lblQ"), layout.lblQ, Fonts::arial(24), Palette::white,
         Qt::AlignLeft | Qt::AlignTop, m_fraQ);
     m_lblQ->setWordWrap(true);
 
     // Picture boxes lie over the text; frmQ2's wide one sits in the frame, under its Pic.
-    if (round == 2) {
+    if (layout.widePicture) {
         m_pic1 = new PictureBox(QStringLiteral("Pic1"), Twips::rect(4800, 1440, 8535, 2895),
             PictureBox::Border::sunken, Palette::white, m_fraQ);
         m_pic1->hide();
     }
-    switch (round) {
-    case 1:
-        m_pic = new PictureBox(QStringLiteral("Pic"), Twips::rect(10440, 1680, 2895, 2655),
-            PictureBox::Border::sunken, Palette::white, m_fraQ);
-        break;
-    case 2:
-        m_pic = new PictureBox(QStringLiteral("Pic"), Twips::rect(10080, 4080, 3615, 3255),
-            PictureBox::Border::sunken, Palette::white, area);
-        break;
-    default:
-        m_pic = new PictureBox(QStringLiteral("Pic"), Twips::rect(10440, 4200, 3255, 3135),
-            PictureBox::Border::sunken, Palette::white, area);
-        break;
-    }
+    m_pic = new PictureBox(QStringLiteral("Pic"), layout.pic, PictureBox::Border::sunken,
+        Palette::white, layout.picInFrame ? static_cast<QWidget *>(m_fraQ) : area);
     m_pic->hide();
 
     m_cmdBack = new PushButton(QStringLiteral("cmdBack"), QStringLiteral("Назад"),

@@ -13,12 +13,12 @@
 #include <utility>
 
 namespace {
-int faceDecodes = 0;
-int iconDecodes = 0;
+std::array<int, 3> faceDecodes {};
+std::array<int, 2> iconDecodes {};
 
-QPixmap decodeFace(const char *resource)
+QPixmap decodeFace(Look::Face which, const char *resource)
 {
-    ++faceDecodes;
+    ++faceDecodes.at(std::size_t(which));
     QPixmap face(QString::fromLatin1(resource));
     if (face.isNull()) {
         qWarning("Cannot read the button face %s", resource);
@@ -27,9 +27,9 @@ QPixmap decodeFace(const char *resource)
 }
 
 // Every size the icon file holds, so that the platform picks the one it draws.
-QIcon decodeIcon(const char *resource)
+QIcon decodeIcon(Look::Icon which, const char *resource)
 {
-    ++iconDecodes;
+    ++iconDecodes.at(std::size_t(which));
     QIcon icon;
     QImageReader reader(QString::fromLatin1(resource));
     for (int i = 0; i < reader.imageCount(); ++i) {
@@ -92,13 +92,13 @@ const QPixmap &face(Face face)
     if (!slot) {
         switch (face) {
         case Face::normal:
-            slot = decodeFace(":/assets/faces/normal.jpg");
+            slot = decodeFace(face, ":/assets/faces/normal.jpg");
             break;
         case Face::pressed:
-            slot = decodeFace(":/assets/faces/pressed.jpg");
+            slot = decodeFace(face, ":/assets/faces/pressed.jpg");
             break;
         case Face::disabled:
-            slot = decodeFace(":/assets/faces/disabled.jpg");
+            slot = decodeFace(face, ":/assets/faces/disabled.jpg");
             break;
         }
     }
@@ -107,23 +107,23 @@ const QPixmap &face(Face face)
 
 const QIcon &boardIcon()
 {
-    static const QIcon icon = decodeIcon(":/assets/icons/board.ico");
+    static const QIcon icon = decodeIcon(Icon::board, ":/assets/icons/board.ico");
     return icon;
 }
 
 const QIcon &questionIcon()
 {
-    static const QIcon icon = decodeIcon(":/assets/icons/question.ico");
+    static const QIcon icon = decodeIcon(Icon::question, ":/assets/icons/question.ico");
     return icon;
 }
 
-int faceDecodes()
+int decodes(Face face)
 {
-    return ::faceDecodes;
+    return ::faceDecodes.at(std::size_t(face));
 }
 
-int iconDecodes()
+int decodes(Icon icon)
 {
-    return ::iconDecodes;
+    return ::iconDecodes.at(std::size_t(icon));
 }
 } // namespace Look

@@ -14,10 +14,12 @@ const QPixmap &face(Face face);
 const QIcon &boardIcon();
 const QIcon &questionIcon();
 
-// How many faces and how many icon files have been decoded so far, so that a test can see
-// that each is decoded once at most, and only when first shown.
-int faceDecodes();
-int iconDecodes();
+enum class Icon { board, question };
+
+// How many times this process has decoded a face or an icon file, each counted on its own, so
+// that a test can see that each is decoded once at most, and only when first shown.
+int decodes(Face face);
+int decodes(Icon icon);
 
 // Puts the toolkit's own style behind one that makes each of its standard icons once: every
 // child window asks for its title bar's icons when it is made and when it is shown, and the
