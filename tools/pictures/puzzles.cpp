@@ -69,7 +69,8 @@ QString drawKnightWord(QPainter &painter, QSize size)
     const int readings = knightReadings(grid, path.front(), word);
     require(readings == 1, QStringLiteral("%1 knight's paths read the word").arg(readings));
 
-    constexpr qreal cell = 42;
+    // The grid and the thick frame of the start cell keep a margin of white in the box.
+    constexpr qreal cell = 38;
     const qreal left = std::floor((size.width() - 4 * cell) / 2);
     const qreal top = std::floor((size.height() - 4 * cell) / 2);
     const QRectF start(left + path.front().x() * cell, top + path.front().y() * cell, cell, cell);
@@ -81,7 +82,7 @@ QString drawKnightWord(QPainter &painter, QSize size)
     }
     painter.setPen(inkPen(5));
     painter.drawRect(start);
-    const QFont font = textFont(31);
+    const QFont font = textFont(28);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             drawCentredText(painter, grid[y][x], font,
@@ -304,7 +305,7 @@ QString drawFourteenSquares(QPainter &painter, QSize size)
             .arg(withTwoByTwo)
             .arg(withTwoSmall));
 
-    drawMatchFigure(painter, grid, centredLattice(size, 3, 3, 62));
+    drawMatchFigure(painter, grid, centredLattice(size, 3, 3, 58));
     return {};
 }
 
