@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 void require(bool condition, const QString &what)
 {
@@ -15,18 +16,37 @@ void require(bool condition, const QString &what)
     }
 }
 
+namespace {
+
+struct Bounds
+{
+    int minX;
+    int maxX;
+    int minY;
+    int maxY;
+};
+
+// Bounds of a figure that is not empty: every match starts and ends within them.
+Bounds boundsOf(const MatchFigure &figure)
+{
+    Bounds b { figure.begin()->x, figure.begin()->x, figure.begin()->y, figure.begin()->y };
+    for (const Match &m : figure) {
+        b.minX = std::min(b.minX, m.x);
+        b.maxX = std::max(b.maxX, m.x + 1);
+        b.minY = std::min(b.minY, m.y);
+        b.maxY = std::max(b.maxY, m.y + 1);
+    }
+    return b;
+}
+
+} // namespace
+
 QList<LatticeSquare> squaresOf(const MatchFigure &figure)
 {
     if (figure.empty()) {
         return {};
     }
-    int minX = figure.begin()->x, maxX = minX, minY = figure.begin()->y, maxY = minY;
-    for (const Match &m : figure) {
-        minX = std::min(minX, m.x);
-        maxX = std::max(maxX, m.x + 1);
-        minY = std::min(minY, m.y);
-        maxY = std::max(maxY, m.y + 1);
-    }
+    const auto [minX, maxX, minY, maxY] = boundsOf(figure);
     const auto has = [&figure](int x, int y, bool horizontal) {
         return figure.contains(Match { x, y, horizontal });
     };
@@ -76,6 +96,67 @@ MatchFigure gridOfMatches(int columns, int rows)
         }
     }
     return grid;
+}
+
+namespace {
+
+// Calls visit with every choice of count of the places, in the order they are given.
+void forEachChoice(const std::vector<Match> &places, int count,
+    const std::function<void(const std::vector<Match> &)> &visit)
+{
+    const size_t wanted = size_t(count);
+    std::vector<Match> chosen;
+    const auto choose = [&](auto &&self, size_t from) -> void {
+        if (chosen.size() == wanted) {
+            visit(chosen);
+            return;
+        }
+        for (size_t i = from; i + wanted - chosen.size() <= places.size(); ++i) {
+            chosen.push_back(places[i]);
+            self(self, i + 1);
+            chosen.pop_back();
+        }
+    };
+    choose(choose, 0);
+}
+
+} // namespace
+
+void forEachTaking(
+    const MatchFigure &figure, int count, const std::function<void(const MatchFigure &)> &visit)
+{
+    const std::vector<Match> matches(figure.begin(), figure.end());
+    forEachChoice(matches, count, [&](const std::vector<Match> &taken) {
+        MatchFigure left = figure;
+        for (const Match &m : taken) {
+            left.erase(m);
+        }
+        visit(left);
+    });
+}
+
+void forEachMove(
+    const MatchFigure &figure, int count, const std::function<void(const MatchFigure &)> &visit)
+{
+    require(!figure.empty() && count < 4, QStringLiteral("no moves to look through"));
+    const auto [minX, maxX, minY, maxY] = boundsOf(figure);
+    // Fewer than four laid matches cannot close a square on their own, nor a side of a larger
+    // one outside the figure's bounds, so every square of the result lies within one cell of
+    // those bounds.
+    std::vector<Match> free;
+    for (const Match &m : gridOfMatches(maxX - minX + 2, maxY - minY + 2)) {
+        const Match place { m.x + minX - 1, m.y + minY - 1, m.horizontal };
+        if (!figure.contains(place)) {
+            free.push_back(place);
+        }
+    }
+    forEachTaking(figure, count, [&](const MatchFigure &left) {
+        forEachChoice(free, count, [&](const std::vector<Match> &laid) {
+            MatchFigure after = left;
+            after.insert(laid.begin(), laid.end());
+            visit(after);
+        });
+    });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -44,6 +45,15 @@ QList<LatticeSquare> squaresOf(const MatchFigure &figure);
 // True if every match of the figure is a side (or part of a side) of one of the squares.
 bool everyMatchOnASquare(const MatchFigure &figure, const QList<LatticeSquare> &squares);
 MatchFigure gridOfMatches(int columns, int rows);
+
+// Calls visit with what is left for every way of taking count matches away from the figure.
+void forEachTaking(
+    const MatchFigure &figure, int count, const std::function<void(const MatchFigure &)> &visit);
+// Calls visit with the figure after every way of moving count matches (fewer than four) to
+// free places of the lattice within one cell of the figure; a match laid farther off cannot
+// be a side of any square of the result.
+void forEachMove(
+    const MatchFigure &figure, int count, const std::function<void(const MatchFigure &)> &visit);
 
 // Squares of any size and tilt whose four sides lie on the drawn segments.
 int countSquares(const QList<QLineF> &segments);

@@ -46,7 +46,7 @@ struct Picture
 const Picture pictures[] = {
     { "1.bmp", 1, 4, round1Pic, drawKnightWord,
         "a 4 × 4 grid of letters; the marked corner cell is where the knight starts",
-        "ПАРАЛЛЕЛОГРАММ", "fourteen knight's moves from П; the letters К and Т are never reached" },
+        "ПАРАЛЛЕЛОГРАММ", "thirteen knight's moves from П; the letters К and Т are never reached" },
     { "2.bmp", 3, 1, round3Pic, drawOneStroke,
         "a square with both diagonals, a roof on top and a point on either side",
         "start at one upper corner of the square, end at the other",
@@ -66,13 +66,17 @@ const Picture pictures[] = {
         "move the lower and the right match of the third square from the left: one closes the "
         "gap under the second square, the other the gap between the tops of the second and "
         "the fourth",
-        "the five squares make a line bent twice, and all 16 matches are their sides" },
+        "the five squares make a line bent twice, and all 16 matches are their sides; the one "
+        "other way is the same turned half round: move the left and the top match of the "
+        "second square into the same two gaps" },
     { "7.bmp", 3, 14, round3Pic, drawFourteenSquares,
         "a 3 × 3 grid of 24 matches (9 + 4 + 1 = 14 squares)",
         "take away one whole inner horizontal line and one whole inner vertical line, three "
         "matches each",
-        "left are the large square, one 2 × 2 square and one small square, "
-        "and no match hangs loose" },
+        "left are the large square, one 2 × 2 square and one small square, and no match hangs "
+        "loose; any six matches whose removal leaves exactly three squares and no loose match "
+        "are right too, 30 ways in all: each keeps the large square, 20 of them with a 2 × 2 "
+        "square and a small one, 10 with two small ones" },
     { "8.bmp", 2, 5, round2Pic, drawPowersEasy, "2⁵ : 2³ + log₃ 9", "6", "4 + 2" },
     { "9.bmp", 2, 6, round2Pic, drawMissingLetters, "five words with a letter replaced by (*)",
         "логарифм, степень, показатель, основание, десятичный", "о, е, о, о, е" },

@@ -220,8 +220,12 @@ public:
     BoxPtr parse()
     {
         BoxPtr formula = row(0);
-        require(m_at == m_source.size(),
-            QStringLiteral("stray '%1' in formula %2").arg(m_source[m_at]).arg(m_source));
+        // The message names the character where parsing stopped, so it is built only when
+        // parsing stopped short of the end.
+        if (m_at != m_source.size()) {
+            throw CheckFailed(
+                QStringLiteral("stray '%1' in formula %2").arg(m_source[m_at]).arg(m_source));
+        }
         return formula;
     }
 
@@ -252,7 +256,9 @@ private:
     BoxPtr group(int level)
     {
         skipBlanks();
-        require(m_at < m_source.size(), QStringLiteral("formula %1 ends early").arg(m_source));
+        if (m_at == m_source.size()) {
+            throw CheckFailed(QStringLiteral("formula %1 ends early").arg(m_source));
+        }
         if (m_source[m_at] != u'{') {
             auto single = std::make_unique<Row>();
             single->append(atom(level));
@@ -260,7 +266,9 @@ private:
         }
         ++m_at;
         BoxPtr inner = row(level);
-        require(m_at < m_source.size(), QStringLiteral("unclosed '{' in %1").arg(m_source));
+        if (m_at == m_source.size()) {
+            throw CheckFailed(QStringLiteral("unclosed '{' in %1").arg(m_source));
+        }
         ++m_at;
         return inner;
     }
@@ -313,8 +321,9 @@ private:
             }
             static const QStringList functions { u"sin"_qs, u"cos"_qs, u"tg"_qs, u"ctg"_qs,
                 u"log"_qs, u"lg"_qs };
-            require(functions.contains(name),
-                QStringLiteral("unknown command \\%1 in %2").arg(name, m_source));
+            if (!functions.contains(name)) {
+                throw CheckFailed(QStringLiteral("unknown command \\%1 in %2").arg(name, m_source));
+            }
             return std::make_unique<Glyphs>(name, fontAt(level, false));
         }
         const QString text = c == u'-' ? QStringLiteral("−") : QString(c);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -68,7 +69,8 @@ QString drawKnightWord(QPainter &painter, QSize size)
     const int readings = knightReadings(grid, path.front(), word);
     require(readings == 1, QStringLiteral("%1 knight's paths read the word").arg(readings));
 
-    constexpr qreal cell = 42;
+    // The grid and the thick frame of the start cell keep a margin of white in the box.
+    constexpr qreal cell = 38;
     const qreal left = std::floor((size.width() - 4 * cell) / 2);
     const qreal top = std::floor((size.height() - 4 * cell) / 2);
     const QRectF start(left + path.front().x() * cell, top + path.front().y() * cell, cell, cell);
@@ -80,7 +82,7 @@ QString drawKnightWord(QPainter &painter, QSize size)
     }
     painter.setPen(inkPen(5));
     painter.drawRect(start);
-    const QFont font = textFont(31);
+    const QFont font = textFont(28);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             drawCentredText(painter, grid[y][x], font,
@@ -232,6 +234,13 @@ QString drawFiveSquares(QPainter &painter, QSize size)
     const QList<LatticeSquare> before = squaresOf(figure);
     require(before.size() == 4 && figure.size() == 16,
         QStringLiteral("the figure should be four squares of sixteen matches"));
+    const auto fiveEqualSquares = [](const MatchFigure &after) {
+        const QList<LatticeSquare> squares = squaresOf(after);
+        return squares.size() == 5
+            && std::all_of(
+                squares.begin(), squares.end(), [](const LatticeSquare &s) { return s.side == 1; })
+            && everyMatchOnASquare(after, squares);
+    };
     // The answer: the lower and the right match of the third square close the two gaps.
     const std::array<Match, 2> taken { Match { 2, 0, true }, Match { 3, 0, false } };
     const std::array<Match, 2> laid { Match { 1, 0, true }, Match { 2, 2, true } };
@@ -240,12 +249,15 @@ QString drawFiveSquares(QPainter &painter, QSize size)
         require(after.erase(taken[i]) == 1, QStringLiteral("a moved match is not in the figure"));
         require(after.insert(laid[i]).second, QStringLiteral("a match is laid on another"));
     }
-    const QList<LatticeSquare> squares = squaresOf(after);
-    require(squares.size() == 5, QStringLiteral("the move makes %1 squares").arg(squares.size()));
-    require(std::all_of(
-                squares.begin(), squares.end(), [](const LatticeSquare &s) { return s.side == 1; }),
-        QStringLiteral("the squares are not equal"));
-    require(everyMatchOnASquare(after, squares), QStringLiteral("a match is left over"));
+    require(fiveEqualSquares(after),
+        QStringLiteral("the answer does not make five equal squares of all the matches"));
+    // The figure is the same turned half round, so the answer turned half round is the one
+    // other way that the host must take too.
+    int solutions = 0;
+    forEachMove(figure, 2, [&](const MatchFigure &moved) { solutions += fiveEqualSquares(moved); });
+    require(solutions == 2,
+        QStringLiteral("moving two matches makes five equal squares in %1 ways, not 2")
+            .arg(solutions));
 
     drawMatchFigure(painter, figure, centredLattice(size, 4, 2, 48));
     return {};
@@ -257,6 +269,10 @@ QString drawFourteenSquares(QPainter &painter, QSize size)
     const QList<LatticeSquare> squares = squaresOf(grid);
     require(squares.size() == 14,
         QStringLiteral("the grid holds %1 squares, not 14").arg(squares.size()));
+    const auto threeSquares = [](const MatchFigure &left) {
+        const QList<LatticeSquare> kept = squaresOf(left);
+        return kept.size() == 3 && everyMatchOnASquare(left, kept);
+    };
     // The answer takes away the inner line nearest the bottom and the one nearest the left.
     MatchFigure left = grid;
     for (int i = 0; i < 3; ++i) {
@@ -264,11 +280,32 @@ QString drawFourteenSquares(QPainter &painter, QSize size)
         left.erase(Match { 1, i, false });
     }
     require(left.size() == grid.size() - 6, QStringLiteral("the answer takes away too few"));
-    const QList<LatticeSquare> kept = squaresOf(left);
-    require(kept.size() == 3, QStringLiteral("%1 squares are left, not 3").arg(kept.size()));
-    require(everyMatchOnASquare(left, kept), QStringLiteral("a match is left dangling"));
+    require(threeSquares(left),
+        QStringLiteral("the answer does not leave three squares and no loose match"));
+    // Many other sixes are as right, and the host is told how many and of which kinds.
+    int solutions = 0;
+    int withTwoByTwo = 0; // the large square, a 2 × 2 one and a small one
+    int withTwoSmall = 0; // the large square and two small ones
+    forEachTaking(grid, 6, [&](const MatchFigure &rest) {
+        if (threeSquares(rest)) {
+            QList<int> sides;
+            for (const LatticeSquare &s : squaresOf(rest)) {
+                sides.append(s.side);
+            }
+            std::sort(sides.begin(), sides.end());
+            ++solutions;
+            withTwoByTwo += sides == QList<int> { 1, 2, 3 };
+            withTwoSmall += sides == QList<int> { 1, 1, 3 };
+        }
+    });
+    require(solutions == 30 && withTwoByTwo == 20 && withTwoSmall == 10,
+        QStringLiteral("%1 ways leave three squares, %2 of them with a 2 × 2 one and %3 with two "
+                       "small ones; the table says 30, 20 and 10")
+            .arg(solutions)
+            .arg(withTwoByTwo)
+            .arg(withTwoSmall));
 
-    drawMatchFigure(painter, grid, centredLattice(size, 3, 3, 62));
+    drawMatchFigure(painter, grid, centredLattice(size, 3, 3, 58));
     return {};
 }
 
