@@ -288,6 +288,10 @@ void TestBadPictures::badFiles_data()
     };
     const QByteArray good = goodPicture();
     const QByteArray halfway = good.left(good.size() / 2);
+    // Each a file with its size field set to the length it has.
+    const auto cut = [](const QByteArray &bytes, qsizetype length) {
+        return patched(bytes.left(length), fileSizeField, quint32(length));
+    };
 
     row("missing", Made::nothing, {}, Problem::notFound);
     row("folder", Made::folder, {}, Problem::notAFile);
@@ -300,8 +304,12 @@ void TestBadPictures::badFiles_data()
     row("file header only", Made::file, good.left(14), Problem::damaged);
     row("headers only", Made::file, good.left(54), Problem::damaged);
     row("cut off halfway", Made::file, halfway, Problem::damaged);
-    row("cut off halfway, file size mended", Made::file,
-        patched(halfway, fileSizeField, quint32(halfway.size())), Problem::damaged);
+    row("cut off halfway, file size mended", Made::file, cut(good, halfway.size()),
+        Problem::damaged);
+    row("one row short, file size mended", Made::file, cut(good, good.size() - 48),
+        Problem::damaged);
+    row("one byte short, file size mended", Made::file, cut(good, good.size() - 1),
+        Problem::damaged);
     row("file size beyond the file", Made::file, patched(good, fileSizeField, 1 << 20),
         Problem::damaged);
     row("negative file size", Made::file, patched(good, fileSizeField, quint32(-16)),
