@@ -266,6 +266,7 @@ void TestBadPictures::initTestCase()
     // set in code: raised this far, only the loader's own checks stand between a lying
     // header and its allocation, in every test of this suite.
     qputenv("QT_IMAGEIO_MAXALLOC", "1000000");
+    PictureLoader::setUp();
     QCOMPARE(QImageReader::allocationLimit(), 1000000);
 
     QVERIFY(m_dir.isValid());

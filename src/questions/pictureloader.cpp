@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,45 +46,52 @@ private:
     const QByteArray &m_bytes;
 };
 
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 Result failure(Problem problem)
 {
     return { QImage(), problem };
 }
 
-Problem openProblem(int error)
+// The one place that speaks to the system directly. Looking first means a pipe or a device
+// is never opened; the descriptor's own status then settles it, whatever changed in between.
+// O_NONBLOCK keeps even that open from waiting on a pipe.
+Problem openRegularFile(const QString &fileName, QFile &file)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return Problem::notFound;
-    case ENXIO: // a socket
-    case ENODEV:
+    const auto openProblem = [](int error) {
+        switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return Problem::notFound;
+        case ENXIO: // a socket
+        case ENODEV:
+            return Problem::notAFile;
+        default:
+            return Problem::unreadable;
+        }
+    };
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0) {
+        return openProblem(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
         return Problem::notAFile;
-    default:
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return openProblem(errno);
+    }
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) != 0) {
         return Problem::unreadable;
     }
+    if (!S_ISREG(status.st_mode)) {
+        return Problem::notAFile;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        return Problem::unreadable;
+    }
+    closeFd.dismiss();
+    return Problem::none;
 }
 
 // Qt's BMP reader trusts the headers: it allocates what they claim and reports a file cut
@@ -188,51 +196,34 @@ QString problemText(Problem problem)
 }
 } // namespace
 
+void setUp()
+{
+    QImageReader::setAllocationLimit(allocationLimitMb);
+}
+
 Result load(const QString &fileName)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    // Looking first means a pipe or a device is never opened; the descriptor's own status
-    // then settles it, whatever changed in between. O_NONBLOCK keeps even that open from
-    // waiting on a pipe.
-    struct stat status;
-    if (::stat(path.constData(), &status) != 0) {
-        return failure(openProblem(errno));
+    QFile file;
+    if (const Problem problem = openRegularFile(fileName, file); problem != Problem::none) {
+        return failure(problem);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return failure(Problem::notAFile);
-    }
-    const FileDescriptor file(
-        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        return failure(openProblem(errno));
-    }
-    if (::fstat(file.get(), &status) != 0) {
-        return failure(Problem::unreadable);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return failure(Problem::notAFile);
-    }
-    if (status.st_size > maxFileBytes) {
+    if (file.size() > maxFileBytes) {
         return failure(Problem::tooLarge);
     }
-
     // The size may be stale (a file still being written): read to the end, one byte past
     // the limit at most.
     QByteArray bytes;
-    bytes.reserve(qsizetype(status.st_size) + 1);
+    bytes.reserve(qsizetype(file.size()) + 1);
     char chunk[64 * 1024];
     for (;;) {
-        const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+        const qint64 count = file.read(chunk, sizeof chunk);
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             return failure(Problem::unreadable);
         }
         if (count == 0) {
             break;
         }
-        bytes.append(chunk, count);
+        bytes.append(chunk, qsizetype(count));
         if (bytes.size() > maxFileBytes) {
             return failure(Problem::tooLarge);
         }
@@ -255,7 +246,6 @@ Result decode(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(allocationLimitMb);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);

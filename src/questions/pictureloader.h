@@ -29,6 +29,9 @@ inline constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 inline constexpr int maxSide = 8192;
 inline constexpr qint64 maxPixels = 16 * 1024 * 1024;
 
+// Settings for every picture the process reads: called once at start-up, before the first.
+void setUp();
+
 // Opens the bare name relative to the current directory, reads it whole and decodes it.
 // Returns at once for any file: only a regular file is read, and at most maxFileBytes + 1.
 Result load(const QString &fileName);
