@@ -1,6 +1,6 @@
 // Reading question pictures: every kind of bad file gives its problem and a message naming
 // it, at once and without a large allocation; good BMPs of every depth and kind load pixel for
-// pixel.
+// pixel, and a sound file that finds no memory costs only its picture.
 #include "questions/pictureloader.h"
 
 #include <QBuffer>
@@ -14,6 +14,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +29,7 @@ namespace PictureLoader {
 char *toString(Problem problem)
 {
     static const char *const names[] = { "none", "notFound", "notAFile", "unreadable", "notBmp",
-        "damaged", "tooLarge", "unsupported" };
+        "damaged", "tooLarge", "unsupported", "outOfMemory" };
     return qstrdup(names[int(problem)]);
 }
 } // namespace PictureLoader
@@ -273,6 +277,54 @@ bool writeFile(const QString &name, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// AddressSanitizer reserves terabytes of address space for itself and aborts when it
+// cannot have more, so a limit on the address space cannot stand in for the memory running
+// out under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+qint64 addressSpaceInUse()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    return statm.readAll().split(' ').first().toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// While it lives, the process can take only so much more address space than it holds now:
+// an allocation past that fails as it would with the memory used up.
+class AddressSpaceMargin
+{
+public:
+    explicit AddressSpaceMargin(qint64 margin)
+    {
+        ::getrlimit(RLIMIT_AS, &m_saved);
+        const qint64 inUse = addressSpaceInUse();
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = qMin(rlim_t(inUse + margin), m_saved.rlim_max);
+        m_set = inUse > 0 && ::setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~AddressSpaceMargin() { ::setrlimit(RLIMIT_AS, &m_saved); }
+    AddressSpaceMargin(const AddressSpaceMargin &) = delete;
+    AddressSpaceMargin &operator=(const AddressSpaceMargin &) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved;
+    bool m_set = false;
+};
+
 // How a row's file comes to be.
 enum class Made { nothing, file, folder, fifo, unreadable, oversized };
 } // namespace
@@ -293,6 +345,8 @@ private slots:
     void writtenByQt();
     void loadsFromTheCurrentDirectory();
     void largestFileIsRead();
+    void outOfMemory_data();
+    void outOfMemory();
     void messages_data();
     void messages();
     void standardErrorLine();
@@ -670,6 +724,48 @@ void TestBadPictures::largestFileIsRead()
     QCOMPARE(result.image.size(), QSize(16, 16));
 }
 
+void TestBadPictures::outOfMemory_data()
+{
+    QTest::addColumn<qint64>("margin");
+    QTest::addColumn<Problem>("problem");
+    // The picture below takes 15.1 MiB of file, then 20.2 MiB of pixels.
+    constexpr qint64 mib = 1024 * 1024;
+    constexpr qint64 fileBytes = 54 + 2300 * 2300 * 3;
+    constexpr qint64 pixelBytes = 2300 * 2300 * 4;
+    QTest::newRow("no room to read the file") << 4 * mib << Problem::outOfMemory;
+    QTest::newRow("no room for the pixels") << fileBytes + 8 * mib << Problem::outOfMemory;
+    QTest::newRow("room for both") << fileBytes + pixelBytes + 16 * mib << Problem::none;
+}
+
+void TestBadPictures::outOfMemory()
+{
+    if (underAddressSanitizer) {
+        QSKIP("AddressSanitizer needs more address space than the limit leaves it");
+    }
+    QFETCH(qint64, margin);
+    QFETCH(Problem, problem);
+#ifdef __GLIBC__
+    // Every large block then comes from the system and goes back to it when freed, so the
+    // margin is what the loader finds, not memory kept from earlier tests.
+    QVERIFY(::mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
+#endif
+    {
+        QImage sound(2300, 2300, QImage::Format_RGB32);
+        sound.fill(qRgb(40, 90, 160));
+        QVERIFY(sound.save(QStringLiteral("5.bmp"), "BMP"));
+    }
+
+    PictureLoader::Result result;
+    {
+        const AddressSpaceMargin limit(margin);
+        QVERIFY(limit.isSet());
+        result = PictureLoader::load(QStringLiteral("5.bmp"));
+    }
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(result.image.isNull(), problem != Problem::none);
+    QVERIFY(QFile::remove(QStringLiteral("5.bmp")));
+}
+
 void TestBadPictures::messages_data()
 {
     QTest::addColumn<Problem>("problem");
@@ -687,6 +783,8 @@ void TestBadPictures::messages_data()
                                << QStringLiteral("Рисунок «8.bmp»\nслишком велик");
     QTest::newRow("unsupported") << Problem::unsupported
                                  << QStringLiteral("Рисунок «8.bmp»\n— неподдерживаемый вид BMP");
+    QTest::newRow("out of memory")
+        << Problem::outOfMemory << QStringLiteral("Рисунок «8.bmp»\n— не хватает памяти");
 }
 
 void TestBadPictures::messages()

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -267,36 +268,41 @@ Header checkHeaders(const Bytes &bytes)
     return { Problem::none, QSize(int(width), int(rows)), format };
 }
 
-QString problemText(Problem problem)
+Result decodeBytes(const QByteArray &bytes)
 {
-    switch (problem) {
-    case Problem::none:
-        break;
-    case Problem::notFound:
-        return QStringLiteral("не найден");
-    case Problem::notAFile:
-        return QStringLiteral("— это не файл");
-    case Problem::unreadable:
-        return QStringLiteral("не читается");
-    case Problem::notBmp:
-        return QStringLiteral("пуст или не в формате BMP");
-    case Problem::damaged:
-        return QStringLiteral("повреждён");
-    case Problem::tooLarge:
-        return QStringLiteral("слишком велик");
-    case Problem::unsupported:
-        return QStringLiteral("— неподдерживаемый вид BMP");
+    if (bytes.isEmpty()) {
+        return failure(Problem::notBmp);
     }
-    return QString();
-}
-} // namespace
+    if (bytes.size() > maxFileBytes) {
+        return failure(Problem::tooLarge);
+    }
+    const Header header = checkHeaders(Bytes(bytes));
+    if (header.problem != Problem::none) {
+        return failure(header.problem);
+    }
 
-void setUp()
-{
-    QImageReader::setAllocationLimit(allocationLimitMb);
+    // Qt decodes into a picture handed to it that already has the size and format it
+    // would make, so the pixels that runs skip keep the palette's first colour rather than
+    // whatever the memory held; and a picture that cannot be made here is a lack of memory,
+    // not a fault of the file.
+    QImage image(header.size, header.format);
+    if (image.isNull()) {
+        return failure(Problem::outOfMemory);
+    }
+    image.fill(0);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.read(&image) || image.isNull()) {
+        return failure(Problem::damaged);
+    }
+    return { image, Problem::none };
 }
 
-Result load(const QString &fileName)
+Result readFile(const QString &fileName)
 {
     QFile file;
     if (const Problem problem = openRegularFile(fileName, file); problem != Problem::none) {
@@ -323,40 +329,58 @@ Result load(const QString &fileName)
             return failure(Problem::tooLarge);
         }
     }
-    return decode(bytes);
+    return decodeBytes(bytes);
+}
+
+QString problemText(Problem problem)
+{
+    switch (problem) {
+    case Problem::none:
+        break;
+    case Problem::notFound:
+        return QStringLiteral("не найден");
+    case Problem::notAFile:
+        return QStringLiteral("— это не файл");
+    case Problem::unreadable:
+        return QStringLiteral("не читается");
+    case Problem::notBmp:
+        return QStringLiteral("пуст или не в формате BMP");
+    case Problem::damaged:
+        return QStringLiteral("повреждён");
+    case Problem::tooLarge:
+        return QStringLiteral("слишком велик");
+    case Problem::unsupported:
+        return QStringLiteral("— неподдерживаемый вид BMP");
+    case Problem::outOfMemory:
+        return QStringLiteral("— не хватает памяти");
+    }
+    return QString();
+}
+} // namespace
+
+void setUp()
+{
+    QImageReader::setAllocationLimit(allocationLimitMb);
+}
+
+// A sound picture too large for the memory left costs the question its picture, not the
+// game.
+Result load(const QString &fileName)
+{
+    try {
+        return readFile(fileName);
+    } catch (const std::bad_alloc &) {
+        return failure(Problem::outOfMemory);
+    }
 }
 
 Result decode(const QByteArray &bytes)
 {
-    if (bytes.isEmpty()) {
-        return failure(Problem::notBmp);
+    try {
+        return decodeBytes(bytes);
+    } catch (const std::bad_alloc &) {
+        return failure(Problem::outOfMemory);
     }
-    if (bytes.size() > maxFileBytes) {
-        return failure(Problem::tooLarge);
-    }
-    const Header header = checkHeaders(Bytes(bytes));
-    if (header.problem != Problem::none) {
-        return failure(header.problem);
-    }
-
-    // Qt decodes into a picture handed to it that already has the size and format it
-    // would make, so the pixels that runs skip keep the palette's first colour rather than
-    // whatever the memory held.
-    QImage image(header.size, header.format);
-    if (image.isNull()) {
-        return failure(Problem::damaged);
-    }
-    image.fill(0);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    if (!reader.read(&image) || image.isNull()) {
-        return failure(Problem::damaged);
-    }
-    return { image, Problem::none };
 }
 
 QString message(const QString &fileName, Problem problem)

@@ -16,6 +16,7 @@ enum class Problem {
     damaged, // a BMP whose headers or length do not hold together
     tooLarge,
     unsupported, // a real BMP that the reader does not decode (JPEG or PNG inside, rare headers)
+    outOfMemory, // a sound file that there was no memory to read or decode
 };
 
 struct Result
