@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "questions/pictureloader.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     }
 
     Fonts::registerSubstitutes();
+    PictureLoader::setUp();
     Game game;
     game.start();
     return app.exec();

@@ -1,5 +1,6 @@
 // Reading question pictures: every kind of bad file gives its problem and a message naming
-// it, at once and without a large allocation; good BMPs of every depth load pixel for pixel.
+// it, at once and without a large allocation; good BMPs of every depth and kind load pixel for
+// pixel, and a sound file that finds no memory costs only its picture.
 #include "questions/pictureloader.h"
 
 #include <QBuffer>
@@ -13,6 +14,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +29,7 @@ namespace PictureLoader {
 char *toString(Problem problem)
 {
     static const char *const names[] = { "none", "notFound", "notAFile", "unreadable", "notBmp",
-        "damaged", "tooLarge", "unsupported" };
+        "damaged", "tooLarge", "unsupported", "outOfMemory" };
     return qstrdup(names[int(problem)]);
 }
 } // namespace PictureLoader
@@ -41,6 +46,7 @@ struct Bmp
     QList<QRgb> palette;
     QList<quint32> masks; // inside a header of 108 or 124 bytes, after one of 40
     QList<QList<quint32>> rows; // top row first: palette indexes, or the stored pixel values
+    QByteArray runs; // the pixels of a run-length picture, in place of rows
 };
 
 void put16(QByteArray &bytes, quint32 value)
@@ -92,6 +98,11 @@ QByteArray storedRow(const Bmp &bmp, const QList<quint32> &row)
     return stored;
 }
 
+bool runLength(const Bmp &bmp)
+{
+    return bmp.compression == 1 || bmp.compression == 2;
+}
+
 QByteArray build(const Bmp &bmp)
 {
     QByteArray info;
@@ -107,7 +118,8 @@ QByteArray build(const Bmp &bmp)
         put16(info, 1);
         put16(info, bmp.bits);
         put32(info, bmp.compression);
-        put32(info, 0); // image size, which may be 0 for uncompressed pixels
+        // The image size, which may be 0 for uncompressed pixels.
+        put32(info, runLength(bmp) ? quint32(bmp.runs.size()) : 0);
         put32(info, 2835);
         put32(info, 2835);
         put32(info, quint32(bmp.palette.size()));
@@ -129,7 +141,7 @@ QByteArray build(const Bmp &bmp)
             table.append('\0');
         }
     }
-    QByteArray pixels;
+    QByteArray pixels = bmp.runs;
     for (int i = 0; i < bmp.rows.size(); ++i) {
         const int row = bmp.height < 0 ? i : int(bmp.rows.size()) - 1 - i;
         pixels += storedRow(bmp, bmp.rows.at(row));
@@ -158,6 +170,7 @@ constexpr int widthField = 18;
 constexpr int heightField = 22;
 constexpr int planesAndBitsField = 26;
 constexpr int compressionField = 30;
+constexpr int imageSizeField = 34;
 
 // A good 16 × 16 picture at 24 bits: 54 bytes of headers and 16 rows of 48 bytes.
 QByteArray goodPicture()
@@ -199,19 +212,52 @@ QByteArray fieldsWithoutMasks(quint32 infoSize)
     return build(bmp);
 }
 
-QByteArray rle8Picture()
+// The pieces of a run-length stream, whose rows run from the bottom up.
+QByteArray codes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int value : values) {
+        bytes.append(char(value));
+    }
+    return bytes;
+}
+
+// A run of count pixels of one value; at 4 bits the value holds two pixels that take turns.
+QByteArray run(int count, int value)
+{
+    return codes({ count, value });
+}
+
+// An absolute run of count pixels stored one by one (two to a byte at 4 bits), padded to a
+// 16-bit word.
+QByteArray absolute(int count, std::initializer_list<int> stored)
+{
+    QByteArray bytes = codes({ 0, count }) + codes(stored);
+    if (bytes.size() % 2) {
+        bytes.append('\0');
+    }
+    return bytes;
+}
+
+QByteArray jump(int right, int up)
+{
+    return codes({ 0, 2, right, up });
+}
+
+const QByteArray endOfLine = codes({ 0, 0 });
+const QByteArray endOfBitmap = codes({ 0, 1 });
+
+// A black and white picture of 4 × 2 pixels at 8 or 4 bits, holding the runs given.
+QByteArray runLengthPicture(int bits, const QByteArray &runs)
 {
     Bmp bmp;
     bmp.width = 4;
     bmp.height = 2;
-    bmp.bits = 8;
-    bmp.compression = 1;
+    bmp.bits = quint16(bits);
+    bmp.compression = bits == 8 ? 1 : 2;
     bmp.palette = { qRgb(0, 0, 0), qRgb(255, 255, 255) };
-    QByteArray bytes = build(bmp);
-    // Four pixels of colour 1, end of line, four of colour 0, end of bitmap.
-    const QByteArray runs("\x04\x01\x00\x00\x04\x00\x00\x01", 8);
-    bytes += runs;
-    return patched(bytes, fileSizeField, quint32(bytes.size()));
+    bmp.runs = runs;
+    return build(bmp);
 }
 
 QByteArray pngPicture()
@@ -230,6 +276,55 @@ bool writeFile(const QString &name, const QByteArray &bytes)
     QFile file(name);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// AddressSanitizer reserves terabytes of address space for itself and aborts when it
+// cannot have more, so a limit on the address space cannot stand in for the memory running
+// out under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+qint64 addressSpaceInUse()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    return statm.readAll().split(' ').first().toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// While it lives, the process can take only so much more address space than it holds now:
+// an allocation past that fails as it would with the memory used up.
+class AddressSpaceMargin
+{
+public:
+    explicit AddressSpaceMargin(qint64 margin)
+    {
+        ::getrlimit(RLIMIT_AS, &m_saved);
+        const qint64 inUse = addressSpaceInUse();
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = qMin(rlim_t(inUse + margin), m_saved.rlim_max);
+        m_set = inUse > 0 && ::setrlimit(RLIMIT_AS, &lowered) == 0;
+    }
+    ~AddressSpaceMargin() { ::setrlimit(RLIMIT_AS, &m_saved); }
+    AddressSpaceMargin(const AddressSpaceMargin &) = delete;
+    AddressSpaceMargin &operator=(const AddressSpaceMargin &) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved;
+    bool m_set = false;
+};
+
 // How a row's file comes to be.
 enum class Made { nothing, file, folder, fifo, unreadable, oversized };
 } // namespace
@@ -250,6 +345,8 @@ private slots:
     void writtenByQt();
     void loadsFromTheCurrentDirectory();
     void largestFileIsRead();
+    void outOfMemory_data();
+    void outOfMemory();
     void messages_data();
     void messages();
     void standardErrorLine();
@@ -266,6 +363,7 @@ void TestBadPictures::initTestCase()
     // set in code: raised this far, only the loader's own checks stand between a lying
     // header and its allocation, in every test of this suite.
     qputenv("QT_IMAGEIO_MAXALLOC", "1000000");
+    PictureLoader::setUp();
     QCOMPARE(QImageReader::allocationLimit(), 1000000);
 
     QVERIFY(m_dir.isValid());
@@ -288,6 +386,12 @@ void TestBadPictures::badFiles_data()
     };
     const QByteArray good = goodPicture();
     const QByteArray halfway = good.left(good.size() / 2);
+    // Each a file with its size field set to the length it has.
+    const auto cut = [](const QByteArray &bytes, qsizetype length) {
+        return patched(bytes.left(length), fileSizeField, quint32(length));
+    };
+    const QByteArray rowsOfEight = run(4, 1) + endOfLine + run(4, 0) + endOfBitmap;
+    const QByteArray rle8 = runLengthPicture(8, rowsOfEight);
 
     row("missing", Made::nothing, {}, Problem::notFound);
     row("folder", Made::folder, {}, Problem::notAFile);
@@ -300,11 +404,11 @@ void TestBadPictures::badFiles_data()
     row("file header only", Made::file, good.left(14), Problem::damaged);
     row("headers only", Made::file, good.left(54), Problem::damaged);
     row("cut off halfway", Made::file, halfway, Problem::damaged);
-    row("cut off halfway, file size mended", Made::file,
-        patched(halfway, fileSizeField, quint32(halfway.size())), Problem::damaged);
-    row("file size beyond the file", Made::file, patched(good, fileSizeField, 1 << 20),
+    row("cut off halfway, file size mended", Made::file, cut(good, halfway.size()),
         Problem::damaged);
-    row("negative file size", Made::file, patched(good, fileSizeField, quint32(-16)),
+    row("one row short, file size mended", Made::file, cut(good, good.size() - 48),
+        Problem::damaged);
+    row("one byte short, file size mended", Made::file, cut(good, good.size() - 1),
         Problem::damaged);
     row("absurd width", Made::file, patched(good, widthField, 1000000), Problem::tooLarge);
     row("absurd height", Made::file, patched(good, heightField, 1000000), Problem::tooLarge);
@@ -328,8 +432,46 @@ void TestBadPictures::badFiles_data()
         Problem::damaged);
     row("bit fields without masks, 64-byte header", Made::file, fieldsWithoutMasks(64),
         Problem::damaged);
+    row("header size 52", Made::file, patched(good, infoSizeField, 52), Problem::unsupported);
     row("header size 56", Made::file, patched(good, infoSizeField, 56), Problem::unsupported);
-    row("RLE8", Made::file, rle8Picture(), Problem::unsupported);
+    row("JPEG inside", Made::file, patched(good, compressionField, 4), Problem::unsupported);
+
+    row("RLE8, a run past the row", Made::file,
+        runLengthPicture(8, run(3, 1) + run(2, 1) + endOfBitmap), Problem::damaged);
+    row("RLE8, an absolute run past the row", Made::file,
+        runLengthPicture(8, run(2, 1) + absolute(3, { 1, 0, 1 }) + endOfBitmap), Problem::damaged);
+    row("RLE4, a run past the row", Made::file, runLengthPicture(4, run(5, 0x10) + endOfBitmap),
+        Problem::damaged);
+    row("RLE4, an absolute run past the row", Made::file,
+        runLengthPicture(4, run(2, 0x11) + absolute(3, { 0x10, 0x10 }) + endOfBitmap),
+        Problem::damaged);
+    row("RLE8, a row past the picture", Made::file,
+        runLengthPicture(8, run(4, 1) + endOfLine + run(4, 0) + endOfLine + run(1, 1)),
+        Problem::damaged);
+    row("RLE8, a jump past the row", Made::file,
+        runLengthPicture(8, run(2, 1) + jump(3, 0) + endOfBitmap), Problem::damaged);
+    row("RLE8, a jump past the picture", Made::file, runLengthPicture(8, jump(1, 2) + endOfBitmap),
+        Problem::damaged);
+    row("RLE8, cut off in a run", Made::file,
+        runLengthPicture(8, run(4, 1) + endOfLine + codes({ 4 })), Problem::damaged);
+    row("RLE8, cut off in an absolute run", Made::file,
+        runLengthPicture(8, run(4, 1) + endOfLine + absolute(4, { 1, 0, 1, 0 }).left(4)),
+        Problem::damaged);
+    row("RLE8, cut off in a jump", Made::file, runLengthPicture(8, codes({ 0, 2, 1 })),
+        Problem::damaged);
+    row("RLE8, rows missing and no end", Made::file,
+        runLengthPicture(8, run(4, 1) + endOfLine + run(4, 0)), Problem::damaged);
+    row("RLE8, no runs", Made::file, runLengthPicture(8, {}), Problem::damaged);
+    row("RLE8, image size beyond the file", Made::file,
+        patched(rle8, imageSizeField, quint32(rowsOfEight.size() + 2)), Problem::damaged);
+    row("RLE8, image size short of the runs", Made::file, patched(rle8, imageSizeField, 4),
+        Problem::damaged);
+    row("RLE8, top-down", Made::file, patched(rle8, heightField, quint32(-2)), Problem::damaged);
+    row("RLE8 at 4 bits", Made::file, patched(rle8, planesAndBitsField, 1 | 4 << 16),
+        Problem::damaged);
+    row("RLE4 at 8 bits", Made::file,
+        patched(runLengthPicture(4, run(4, 0x10) + endOfBitmap), planesAndBitsField, 1 | 8 << 16),
+        Problem::damaged);
 }
 
 void TestBadPictures::badFiles()
@@ -461,15 +603,83 @@ void TestBadPictures::goodPictures_data()
     fields.masks = { 0x000000ff, 0x0000ff00, 0x00ff0000, 0 };
     QTest::newRow("32 bits, bit fields, 124-byte header")
         << build(fields) << QList<QList<QRgb>> { { blue, green }, { red, qRgb(3, 2, 1) } };
+
+    QTest::newRow("24 bits, file size beyond the file")
+        << patched(build(trueColour), fileSizeField, 1 << 20) << trueColourPixels;
+    QTest::newRow("24 bits, negative file size")
+        << patched(build(trueColour), fileSizeField, quint32(-16)) << trueColourPixels;
+
+    // Runs of one value, and absolute runs with and without their padding.
+    Bmp runs8;
+    runs8.width = 5;
+    runs8.height = 3;
+    runs8.bits = 8;
+    runs8.compression = 1;
+    runs8.palette = { black, red, green, blue };
+    const QByteArray rows8 = run(5, 1) + endOfLine + absolute(4, { 3, 2, 1, 3 }) + run(1, 0)
+        + endOfLine + run(2, 2) + absolute(3, { 1, 1, 3 });
+    runs8.runs = rows8 + endOfBitmap;
+    const QList<QList<QRgb>> runs8Pixels { { green, green, red, red, blue },
+        { blue, green, red, blue, black }, { red, red, red, red, red } };
+    QTest::newRow("RLE8") << build(runs8) << runs8Pixels;
+    QTest::newRow("RLE8, image size 0") << patched(build(runs8), imageSizeField, 0) << runs8Pixels;
+    Bmp lastRowEnded = runs8;
+    lastRowEnded.runs = rows8 + endOfLine;
+    QTest::newRow("RLE8, last row ended, no end of bitmap") << build(lastRowEnded) << runs8Pixels;
+
+    // At 4 bits a run's value holds two pixels that take turns.
+    Bmp runs4 = nibbles;
+    runs4.width = 8;
+    runs4.compression = 2;
+    runs4.runs
+        = run(8, 0x12) + endOfLine + absolute(5, { 0x34, 0x51, 0x20 }) + run(3, 0x45) + endOfBitmap;
+    QTest::newRow("RLE4") << build(runs4)
+                          << QList<QList<QRgb>> { { blue, white, grey, red, green, white, grey,
+                                                      white },
+                                 { red, green, red, green, red, green, red, green } };
+
+    // Jumps within a row and across rows, then an early end: every pixel skipped takes the
+    // palette's first colour, which differs from every other entry.
+    const QRgb first = qRgb(40, 160, 90);
+    QList<QRgb> ramp { first };
+    for (int i = 1; i < 256; ++i) {
+        ramp.append(qRgb(i, i, i));
+    }
+    for (const int bits : { 8, 4 }) {
+        const auto value = [bits](int colour) { return bits == 8 ? colour : colour << 4 | colour; };
+        Bmp skips;
+        skips.width = 32;
+        skips.height = 32;
+        skips.bits = quint16(bits);
+        skips.compression = bits == 8 ? 1 : 2;
+        skips.palette = ramp.first(1 << bits);
+        skips.runs = run(32, value(1)) + endOfLine + jump(4, 3) + run(8, value(2)) + jump(10, 0)
+            + run(2, value(3)) + endOfBitmap;
+        QList<QList<QRgb>> pixels(32, QList<QRgb>(32, first));
+        pixels[31].fill(ramp.at(1));
+        for (int x = 4; x < 12; ++x) {
+            pixels[27][x] = ramp.at(2);
+        }
+        pixels[27][22] = pixels[27][23] = ramp.at(3);
+        QTest::newRow(bits == 8 ? "RLE8, skipped pixels" : "RLE4, skipped pixels")
+            << build(skips) << pixels;
+    }
 }
 
 void TestBadPictures::goodPictures()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QList<QRgb>>, expected);
+    const QSize size(int(expected.first().size()), int(expected.size()));
+    {
+        // The memory that a picture of this size takes, left holding palette entry 5, which
+        // no row expects where a file skips pixels: what it held must not show.
+        QImage dirt(size, QImage::Format_Indexed8);
+        dirt.fill(5);
+    }
     const PictureLoader::Result result = PictureLoader::decode(bytes);
     QCOMPARE(result.problem, Problem::none);
-    QCOMPARE(result.image.size(), QSize(int(expected.first().size()), int(expected.size())));
+    QCOMPARE(result.image.size(), size);
     for (int y = 0; y < expected.size(); ++y) {
         for (int x = 0; x < expected.at(y).size(); ++x) {
             QCOMPARE(QColor(result.image.pixel(x, y)), QColor(expected.at(y).at(x)));
@@ -514,6 +724,48 @@ void TestBadPictures::largestFileIsRead()
     QCOMPARE(result.image.size(), QSize(16, 16));
 }
 
+void TestBadPictures::outOfMemory_data()
+{
+    QTest::addColumn<qint64>("margin");
+    QTest::addColumn<Problem>("problem");
+    // The picture below takes 15.1 MiB of file, then 20.2 MiB of pixels.
+    constexpr qint64 mib = 1024 * 1024;
+    constexpr qint64 fileBytes = 54 + 2300 * 2300 * 3;
+    constexpr qint64 pixelBytes = 2300 * 2300 * 4;
+    QTest::newRow("no room to read the file") << 4 * mib << Problem::outOfMemory;
+    QTest::newRow("no room for the pixels") << fileBytes + 8 * mib << Problem::outOfMemory;
+    QTest::newRow("room for both") << fileBytes + pixelBytes + 16 * mib << Problem::none;
+}
+
+void TestBadPictures::outOfMemory()
+{
+    if (underAddressSanitizer) {
+        QSKIP("AddressSanitizer needs more address space than the limit leaves it");
+    }
+    QFETCH(qint64, margin);
+    QFETCH(Problem, problem);
+#ifdef __GLIBC__
+    // Every large block then comes from the system and goes back to it when freed, so the
+    // margin is what the loader finds, not memory kept from earlier tests.
+    QVERIFY(::mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
+#endif
+    {
+        QImage sound(2300, 2300, QImage::Format_RGB32);
+        sound.fill(qRgb(40, 90, 160));
+        QVERIFY(sound.save(QStringLiteral("5.bmp"), "BMP"));
+    }
+
+    PictureLoader::Result result;
+    {
+        const AddressSpaceMargin limit(margin);
+        QVERIFY(limit.isSet());
+        result = PictureLoader::load(QStringLiteral("5.bmp"));
+    }
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(result.image.isNull(), problem != Problem::none);
+    QVERIFY(QFile::remove(QStringLiteral("5.bmp")));
+}
+
 void TestBadPictures::messages_data()
 {
     QTest::addColumn<Problem>("problem");
@@ -531,6 +783,8 @@ void TestBadPictures::messages_data()
                                << QStringLiteral("Рисунок «8.bmp»\nслишком велик");
     QTest::newRow("unsupported") << Problem::unsupported
                                  << QStringLiteral("Рисунок «8.bmp»\n— неподдерживаемый вид BMP");
+    QTest::newRow("out of memory")
+        << Problem::outOfMemory << QStringLiteral("Рисунок «8.bmp»\n— не хватает памяти");
 }
 
 void TestBadPictures::messages()

@@ -1,5 +1,6 @@
 // Writes the fuzzer's seed corpus into the folder given: small BMPs of the kinds the loader
-// reads, and the bad cases it must refuse (empty, not a BMP, truncated, lying headers).
+// reads, and the bad cases it must refuse (empty, not a BMP, truncated, lying headers, runs
+// that overrun).
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -61,6 +62,19 @@ QByteArray headersOnly(qint32 width, qint32 height, quint16 bits, quint32 compre
     put32(bytes, 30, qint32(compression));
     return bytes;
 }
+
+// A run-length picture of four colours holding the runs given, which start at the bottom row.
+QByteArray runLength(qint32 width, qint32 height, quint16 bits, const QByteArray &runs)
+{
+    QByteArray bytes = headersOnly(width, height, bits, bits == 8 ? 1 : 2);
+    put32(bytes, 34, qint32(runs.size()));
+    put32(bytes, 46, 4);
+    bytes += QByteArray::fromHex("00000000ffffff000000ff0000ff0000");
+    put32(bytes, 10, qint32(bytes.size()));
+    bytes += runs;
+    put32(bytes, 2, qint32(bytes.size()));
+    return bytes;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,6 +106,19 @@ int main(int argc, char *argv[])
         { QStringLiteral("bits-7"), headersOnly(7, 5, 7, 0) },
         { QStringLiteral("rle8"), headersOnly(7, 5, 8, 1) },
         { QStringLiteral("rle4"), headersOnly(7, 5, 4, 2) },
+        // Runs, an absolute run, an end of line, a jump within the row and one across rows,
+        // and the end of the bitmap.
+        { QStringLiteral("rle8-runs"),
+            runLength(7, 5, 8,
+                QByteArray::fromHex(
+                    "0701 0000 000302030100 0000 00020100 0202 00020201 0103 0001")) },
+        { QStringLiteral("rle4-runs"),
+            runLength(7, 5, 4,
+                QByteArray::fromHex(
+                    "0712 0000 000512312000 0000 00020100 0232 00020201 0113 0001")) },
+        // The second run of the bottom row goes past its end.
+        { QStringLiteral("rle8-overrun"),
+            runLength(7, 5, 8, QByteArray::fromHex("0501 0302 0001")) },
         { QStringLiteral("bitfields"), headersOnly(7, 5, 16, 3) },
         { QStringLiteral("jpeg-inside"), headersOnly(7, 5, 24, 4) },
     };

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // Qt's own allocation limit, raised out of the way: only the loader's checks stand
     // between a lying header and its allocation, which the fuzzer's -malloc_limit_mb catches.
     qputenv("QT_IMAGEIO_MAXALLOC", "1000000");
+    PictureLoader::setUp();
     return 0;
 }
 

@@ -15,7 +15,8 @@ enum class Problem {
     notBmp, // empty, or does not begin as a BMP does
     damaged, // a BMP whose headers or length do not hold together
     tooLarge,
-    unsupported, // a real BMP of a kind the reader does not decode (compressed, rare headers)
+    unsupported, // a real BMP that the reader does not decode (JPEG or PNG inside, rare headers)
+    outOfMemory, // a sound file that there was no memory to read or decode
 };
 
 struct Result
@@ -29,11 +30,15 @@ inline constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 inline constexpr int maxSide = 8192;
 inline constexpr qint64 maxPixels = 16 * 1024 * 1024;
 
+// Settings for every picture the process reads: called once at start-up, before the first.
+void setUp();
+
 // Opens the bare name relative to the current directory, reads it whole and decodes it.
 // Returns at once for any file: only a regular file is read, and at most maxFileBytes + 1.
 Result load(const QString &fileName);
 
-// The checks and the decoding, on a file's bytes in memory.
+// The checks and the decoding, on a file's bytes in memory. Pixels that a run-length file
+// skips take the first colour of its palette.
 Result decode(const QByteArray &bytes);
 
 // The text a picture box shows in place of the picture: two short lines naming the file.
