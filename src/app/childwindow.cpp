@@ -28,10 +28,7 @@ ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &c
 
     m_client->setObjectName(objectName + QStringLiteral("Client"));
     m_client->setFixedSize(clientSize);
-    m_client->setAutoFillBackground(true);
-    QPalette colours = m_client->palette();
-    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
-    m_client->setPalette(colours);
+    Palette::fillBackground(m_client, Palette::darkBlue);
     setWidget(m_client);
     keepFixedSize(true);
 }

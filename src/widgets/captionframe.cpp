@@ -19,10 +19,7 @@ CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
     setObjectName(objectName);
     setGeometry(geometry);
     setFont(captionFont);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
-    setPalette(colours);
+    Palette::fillBackground(this, Palette::darkBlue);
 }
 
 void CaptionFrame::setCaption(const QString &caption)
