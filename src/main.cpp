@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "widgets/fonts.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     }
 
     Fonts::registerSubstitutes();
+    Look::keepStandardIcons();
     Game game;
     game.start();
     return app.exec();
