@@ -2,7 +2,46 @@
 // close, and the end of the program.
 #include "gamefixture.h"
 
+#include <QMenu>
 #include <QScreen>
+
+namespace {
+ChildWindow &showWindow(GameFixture &f, const QString &name)
+{
+    if (name == u"frmCat") {
+        return f.game->show(f.game->surpriseWindow());
+    }
+    const int round = name.back().digitValue();
+    if (name.startsWith(u"frmQ")) {
+        return f.game->show(f.game->questionWindow(round));
+    }
+    return f.game->show(f.game->board(round));
+}
+
+QString marked(const QString &text, bool enabled)
+{
+    return enabled ? text : text + QStringLiteral(" (greyed)");
+}
+
+// The entries of a window's menu that the user sees, a greyed one marked so.
+QStringList menuEntries(QMdiSubWindow *window)
+{
+    QStringList entries;
+    const QList<QAction *> actions = window->systemMenu()->actions();
+    for (const QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator()) {
+            entries << marked(action->text(), action->isEnabled());
+        }
+    }
+    return entries;
+}
+
+// An entry as the toolkit words it, in whatever language it speaks.
+QString entry(const char *text, bool enabled = true)
+{
+    return marked(QCoreApplication::translate("QMdiSubWindow", text), enabled);
+}
+} // namespace
 
 class TestWindows : public QObject
 {
@@ -17,6 +56,8 @@ private slots:
     void closingTheMainWindowStopsAtTheFirstBoard();
     void focusLeavesAHiddenWindow();
     void childWindowsHaveFixedBordersAndTheirBoxes();
+    void windowMenuOffersWhatTheWindowCan_data();
+    void windowMenuOffersWhatTheWindowCan();
 };
 
 void TestWindows::startState()
@@ -172,6 +213,52 @@ void TestWindows::childWindowsHaveFixedBordersAndTheirBoxes()
     QCOMPARE(f.board(1)->geometry().topLeft(), QPoint(10, 10));
     QCOMPARE(f.questionWindow(1)->geometry().topLeft(), QPoint(10, 10));
     QCOMPARE(f.surpriseWindow()->geometry().topLeft(), QPoint(0, 0));
+}
+
+void TestWindows::windowMenuOffersWhatTheWindowCan_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("entries");
+    // Never "Size" nor "Stay on Top"; restoring and minimising as the window's boxes allow.
+    const QStringList normal { entry("&Restore", false), entry("&Move"), entry("Mi&nimize"),
+        entry("&Close") };
+    const QStringList minimised { entry("&Restore"), entry("&Move", false),
+        entry("Mi&nimize", false), entry("&Close") };
+    for (const char *window : { "frm1", "frm2", "frm3", "frmQ1", "frmQ2", "frmQ3" }) {
+        QTest::addRow("%s normal", window) << QString::fromLatin1(window) << "normal" << normal;
+        QTest::addRow("%s minimised", window)
+            << QString::fromLatin1(window) << "minimised" << minimised;
+        QTest::addRow("%s restored", window) << QString::fromLatin1(window) << "restored" << normal;
+        QTest::addRow("%s shown again", window)
+            << QString::fromLatin1(window) << "shown again" << normal;
+    }
+    const QStringList surprise { entry("&Move"), entry("&Close") };
+    QTest::newRow("frmCat normal") << "frmCat"
+                                   << "normal" << surprise;
+    QTest::newRow("frmCat shown again") << "frmCat"
+                                        << "shown again" << surprise;
+}
+
+void TestWindows::windowMenuOffersWhatTheWindowCan()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, state);
+    QFETCH(QStringList, entries);
+    GameFixture f;
+    ChildWindow &shown = showWindow(f, window);
+    if (state == u"minimised" || state == u"restored") {
+        shown.showMinimized();
+        QVERIFY(shown.isMinimized());
+    }
+    if (state == u"restored") {
+        shown.showNormal();
+    }
+    if (state == u"shown again") {
+        shown.hide();
+        showWindow(f, window);
+    }
+    QCOMPARE(menuEntries(&shown), entries);
 }
 
 QTEST_MAIN(TestWindows)
