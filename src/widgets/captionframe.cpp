@@ -4,11 +4,23 @@
 #include "outline.h"
 #include "palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
 constexpr int captionLeft = 8;
 constexpr int captionGap = 2;
+
+// Screen readers and UI tests see the frame as a group of controls, named by its caption.
+QAccessibleInterface *accessibleFrame(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CaptionFrame::staticMetaObject.className()) && object
+        && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    }
+    return nullptr;
+}
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
@@ -20,11 +32,16 @@ CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
     setGeometry(geometry);
     setFont(captionFont);
     Palette::fillBackground(this, Palette::darkBlue);
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFrame);
+        return true;
+    }();
 }
 
 void CaptionFrame::setCaption(const QString &caption)
 {
     m_caption = caption;
+    setAccessibleName(caption);
     m_laidOut = false;
     update();
 }
