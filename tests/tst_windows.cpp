@@ -49,6 +49,10 @@ class TestWindows : public QObject
 private slots:
     void startState();
     void mainWindowLook();
+    void restoredFramePlace_data();
+    void restoredFramePlace();
+    void restoredWindowStaysWhereTheUserPutsIt_data();
+    void restoredWindowStaysWhereTheUserPutsIt();
     void firstRoundSwitchMakesBothBoards();
     void hiddenBoardKeepsItsState();
     void closingABoardEndsTheProgram_data();
@@ -89,6 +93,88 @@ void TestWindows::mainWindowLook()
     const QRect restored = main->normalGeometry();
     QCOMPARE(restored.size(), QSize(15075 / 15, 10185 / 15));
     QCOMPARE(restored.center(), main->screen()->availableGeometry().center());
+}
+
+void TestWindows::restoredFramePlace_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1280, 1024);
+    // The frame of 1005 × 679 with its margins: 1007 × 704, 1021 × 718.
+    const QMargins openbox(1, 20, 1, 5);
+    const QMargins windows(8, 31, 8, 8);
+    QTest::newRow("no frame") << screen << QMargins() << QPoint(137, 172);
+    QTest::newRow("thin frame, odd width left over") << screen << openbox << QPoint(136, 160);
+    QTest::newRow("thick frame") << screen << windows << QPoint(129, 153);
+    QTest::newRow("task bar below") << QRect(0, 0, 1280, 984) << windows << QPoint(129, 133);
+    QTest::newRow("task bar above") << QRect(0, 40, 1280, 984) << windows << QPoint(129, 173);
+    QTest::newRow("task bar at the left")
+        << QRect(60, 0, 1220, 1024) << windows << QPoint(159, 153);
+    QTest::newRow("screen left of the primary")
+        << QRect(-1280, 0, 1280, 1024) << windows << QPoint(-1151, 153);
+    QTest::newRow("exactly as large as the frame") << QRect(0, 0, 1021, 718) << windows << QPoint();
+    QTest::newRow("too small: title bar kept on the screen")
+        << QRect(0, 0, 800, 560) << windows << QPoint(0, 0);
+    QTest::newRow("too narrow only") << QRect(0, 0, 800, 1024) << windows << QPoint(0, 153);
+}
+
+void TestWindows::restoredFramePlace()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(MainWindow::centredFrame(available, QSize(1005, 679), frame), place);
+}
+
+void TestWindows::restoredWindowStaysWhereTheUserPutsIt_data()
+{
+    // Steps: the window restored, maximised, put elsewhere by the user with its restored size
+    // (as a drag out of the maximised state does), or moved back by the user to where its
+    // frame stood at start, before the frame was known.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("stands");
+    QTest::newRow("restored") << "restore"
+                              << "centred";
+    QTest::newRow("restored twice") << "restore maximise restore"
+                                    << "centred";
+    QTest::newRow("put elsewhere from maximised") << "put"
+                                                  << "put";
+    QTest::newRow("put elsewhere once restored") << "restore put maximise restore"
+                                                 << "put";
+    QTest::newRow("moved back to the place of the start") << "restore back"
+                                                          << "back";
+}
+
+void TestWindows::restoredWindowStaysWhereTheUserPutsIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, stands);
+    GameFixture f;
+    MainWindow *main = f.game->mainWindow();
+    const QRect put(20, 30, 15075 / 15, 10185 / 15);
+    const QPoint start(137, 172);
+    for (const QString &step : steps.split(u' ')) {
+        if (step == u"restore") {
+            main->showNormal();
+        } else if (step == u"maximise") {
+            main->showMaximized();
+        } else if (step == u"put") {
+            main->setGeometry(put);
+        } else {
+            main->move(start);
+        }
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!main->isMaximized());
+    QCOMPARE(main->size(), put.size());
+    if (stands == u"centred") {
+        QCOMPARE(main->frameGeometry().center(), main->screen()->availableGeometry().center());
+    } else if (stands == u"put") {
+        QCOMPARE(main->geometry(), put);
+    } else {
+        QCOMPARE(main->frameGeometry().topLeft(), start);
+    }
 }
 
 void TestWindows::firstRoundSwitchMakesBothBoards()
