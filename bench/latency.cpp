@@ -13,6 +13,7 @@
 #include "questions/questionwindow.h"
 #include "questions/surprisewindow.h"
 #include "widgets/fonts.h"
+#include "widgets/look.h"
 #include "widgets/pushbutton.h"
 
 #include <QApplication>
@@ -115,8 +116,10 @@ struct Started
 {
     std::unique_ptr<Game> game = std::make_unique<Game>([] {});
 
+    // The game starts as the program starts it; the baseline before it keeps the plain style.
     Started()
     {
+        Look::keepStandardIcons();
         game->start();
         QApplication::setActiveWindow(game->mainWindow());
         if (!QTest::qWaitForWindowExposed(game->mainWindow())) {

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "boards/roundboard.h"
 #include "widgets/fonts.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Fonts::registerSubstitutes();
+    Look::keepStandardIcons();
     Game game;
     game.start();
     FirstFrame::exitAfterPaint(game.board(1).get());

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "questions/pictureloader.h"
 #include "widgets/fonts.h"
+#include "widgets/look.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     }
 
     Fonts::registerSubstitutes();
+    Look::keepStandardIcons();
     PictureLoader::setUp();
     Game game;
     game.start();

@@ -10,6 +10,7 @@
 #include "widgets/fonts.h"
 #include "widgets/gridline.h"
 #include "widgets/label.h"
+#include "widgets/look.h"
 #include "widgets/picturebox.h"
 #include "widgets/pushbutton.h"
 
@@ -27,6 +28,7 @@ struct GameFixture
     GameFixture()
     {
         Fonts::registerSubstitutes();
+        Look::keepStandardIcons();
         game = std::make_unique<Game>([this] { ++endings; });
         game->start();
         QApplication::setActiveWindow(game->mainWindow());

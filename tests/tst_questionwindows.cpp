@@ -3,6 +3,8 @@
 #include "expected.h"
 #include "gamefixture.h"
 
+#include <QAccessible>
+
 namespace {
 using Expected::tw;
 
@@ -38,6 +40,7 @@ private slots:
     void waysBack();
     void closedWindowIsMadeAfresh();
     void minimiseAndRestore();
+    void framesSayTheirCaptions();
     void surpriseWindowLayout();
     void surpriseWindowKeys();
     void surpriseWindowClose();
@@ -342,6 +345,27 @@ void TestQuestionWindows::minimiseAndRestore()
     QTRY_VERIFY(w.isMinimized());
     w.close();
     QVERIFY(f.board(1)->isVisible());
+}
+
+void TestQuestionWindows::framesSayTheirCaptions()
+{
+    GameFixture f;
+    QAccessibleInterface *tour = QAccessible::queryAccessibleInterface(f.board(1)->fraTour());
+    QVERIFY(tour);
+    QCOMPARE(tour->role(), QAccessible::Grouping);
+    QCOMPARE(tour->text(QAccessible::Name), QStringLiteral("Выберите тур"));
+
+    // Values 3 and 5 of the second theme: the name follows the caption.
+    f.board(1)->cmdQ(7)->click();
+    QuestionWindow *window = f.questionWindow(1);
+    QAccessibleInterface *question = QAccessible::queryAccessibleInterface(window->fraQ());
+    QVERIFY(question);
+    QCOMPARE(question->role(), QAccessible::Grouping);
+    QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Вопрос стоимостью 3 балла"));
+    window->cmdBack()->click();
+    f.board(1)->cmdQ(9)->click();
+    QCOMPARE(f.questionWindow(1), window);
+    QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Вопрос стоимостью 5 баллов"));
 }
 
 void TestQuestionWindows::surpriseWindowLayout()

@@ -2,7 +2,46 @@
 // close, and the end of the program.
 #include "gamefixture.h"
 
+#include <QMenu>
 #include <QScreen>
+
+namespace {
+ChildWindow &showWindow(GameFixture &f, const QString &name)
+{
+    if (name == u"frmCat") {
+        return f.game->show(f.game->surpriseWindow());
+    }
+    const int round = name.back().digitValue();
+    if (name.startsWith(u"frmQ")) {
+        return f.game->show(f.game->questionWindow(round));
+    }
+    return f.game->show(f.game->board(round));
+}
+
+QString marked(const QString &text, bool enabled)
+{
+    return enabled ? text : text + QStringLiteral(" (greyed)");
+}
+
+// The entries of a window's menu that the user sees, a greyed one marked so.
+QStringList menuEntries(QMdiSubWindow *window)
+{
+    QStringList entries;
+    const QList<QAction *> actions = window->systemMenu()->actions();
+    for (const QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator()) {
+            entries << marked(action->text(), action->isEnabled());
+        }
+    }
+    return entries;
+}
+
+// An entry as the toolkit words it, in whatever language it speaks.
+QString entry(const char *text, bool enabled = true)
+{
+    return marked(QCoreApplication::translate("QMdiSubWindow", text), enabled);
+}
+} // namespace
 
 class TestWindows : public QObject
 {
@@ -10,6 +49,10 @@ class TestWindows : public QObject
 private slots:
     void startState();
     void mainWindowLook();
+    void restoredFramePlace_data();
+    void restoredFramePlace();
+    void restoredWindowStaysWhereTheUserPutsIt_data();
+    void restoredWindowStaysWhereTheUserPutsIt();
     void firstRoundSwitchMakesBothBoards();
     void hiddenBoardKeepsItsState();
     void closingABoardEndsTheProgram_data();
@@ -17,6 +60,8 @@ private slots:
     void closingTheMainWindowStopsAtTheFirstBoard();
     void focusLeavesAHiddenWindow();
     void childWindowsHaveFixedBordersAndTheirBoxes();
+    void windowMenuOffersWhatTheWindowCan_data();
+    void windowMenuOffersWhatTheWindowCan();
 };
 
 void TestWindows::startState()
@@ -48,6 +93,88 @@ void TestWindows::mainWindowLook()
     const QRect restored = main->normalGeometry();
     QCOMPARE(restored.size(), QSize(15075 / 15, 10185 / 15));
     QCOMPARE(restored.center(), main->screen()->availableGeometry().center());
+}
+
+void TestWindows::restoredFramePlace_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1280, 1024);
+    // The frame of 1005 × 679 with its margins: 1007 × 704, 1021 × 718.
+    const QMargins openbox(1, 20, 1, 5);
+    const QMargins windows(8, 31, 8, 8);
+    QTest::newRow("no frame") << screen << QMargins() << QPoint(137, 172);
+    QTest::newRow("thin frame, odd width left over") << screen << openbox << QPoint(136, 160);
+    QTest::newRow("thick frame") << screen << windows << QPoint(129, 153);
+    QTest::newRow("task bar below") << QRect(0, 0, 1280, 984) << windows << QPoint(129, 133);
+    QTest::newRow("task bar above") << QRect(0, 40, 1280, 984) << windows << QPoint(129, 173);
+    QTest::newRow("task bar at the left")
+        << QRect(60, 0, 1220, 1024) << windows << QPoint(159, 153);
+    QTest::newRow("screen left of the primary")
+        << QRect(-1280, 0, 1280, 1024) << windows << QPoint(-1151, 153);
+    QTest::newRow("exactly as large as the frame") << QRect(0, 0, 1021, 718) << windows << QPoint();
+    QTest::newRow("too small: title bar kept on the screen")
+        << QRect(0, 0, 800, 560) << windows << QPoint(0, 0);
+    QTest::newRow("too narrow only") << QRect(0, 0, 800, 1024) << windows << QPoint(0, 153);
+}
+
+void TestWindows::restoredFramePlace()
+{
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(MainWindow::centredFrame(available, QSize(1005, 679), frame), place);
+}
+
+void TestWindows::restoredWindowStaysWhereTheUserPutsIt_data()
+{
+    // Steps: the window restored, maximised, put elsewhere by the user with its restored size
+    // (as a drag out of the maximised state does), or moved back by the user to where its
+    // frame stood at start, before the frame was known.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("stands");
+    QTest::newRow("restored") << "restore"
+                              << "centred";
+    QTest::newRow("restored twice") << "restore maximise restore"
+                                    << "centred";
+    QTest::newRow("put elsewhere from maximised") << "put"
+                                                  << "put";
+    QTest::newRow("put elsewhere once restored") << "restore put maximise restore"
+                                                 << "put";
+    QTest::newRow("moved back to the place of the start") << "restore back"
+                                                          << "back";
+}
+
+void TestWindows::restoredWindowStaysWhereTheUserPutsIt()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, stands);
+    GameFixture f;
+    MainWindow *main = f.game->mainWindow();
+    const QRect put(20, 30, 15075 / 15, 10185 / 15);
+    const QPoint start(137, 172);
+    for (const QString &step : steps.split(u' ')) {
+        if (step == u"restore") {
+            main->showNormal();
+        } else if (step == u"maximise") {
+            main->showMaximized();
+        } else if (step == u"put") {
+            main->setGeometry(put);
+        } else {
+            main->move(start);
+        }
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!main->isMaximized());
+    QCOMPARE(main->size(), put.size());
+    if (stands == u"centred") {
+        QCOMPARE(main->frameGeometry().center(), main->screen()->availableGeometry().center());
+    } else if (stands == u"put") {
+        QCOMPARE(main->geometry(), put);
+    } else {
+        QCOMPARE(main->frameGeometry().topLeft(), start);
+    }
 }
 
 void TestWindows::firstRoundSwitchMakesBothBoards()
@@ -172,6 +299,52 @@ void TestWindows::childWindowsHaveFixedBordersAndTheirBoxes()
     QCOMPARE(f.board(1)->geometry().topLeft(), QPoint(10, 10));
     QCOMPARE(f.questionWindow(1)->geometry().topLeft(), QPoint(10, 10));
     QCOMPARE(f.surpriseWindow()->geometry().topLeft(), QPoint(0, 0));
+}
+
+void TestWindows::windowMenuOffersWhatTheWindowCan_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("entries");
+    // Never "Size" nor "Stay on Top"; restoring and minimising as the window's boxes allow.
+    const QStringList normal { entry("&Restore", false), entry("&Move"), entry("Mi&nimize"),
+        entry("&Close") };
+    const QStringList minimised { entry("&Restore"), entry("&Move", false),
+        entry("Mi&nimize", false), entry("&Close") };
+    for (const char *window : { "frm1", "frm2", "frm3", "frmQ1", "frmQ2", "frmQ3" }) {
+        QTest::addRow("%s normal", window) << QString::fromLatin1(window) << "normal" << normal;
+        QTest::addRow("%s minimised", window)
+            << QString::fromLatin1(window) << "minimised" << minimised;
+        QTest::addRow("%s restored", window) << QString::fromLatin1(window) << "restored" << normal;
+        QTest::addRow("%s shown again", window)
+            << QString::fromLatin1(window) << "shown again" << normal;
+    }
+    const QStringList surprise { entry("&Move"), entry("&Close") };
+    QTest::newRow("frmCat normal") << "frmCat"
+                                   << "normal" << surprise;
+    QTest::newRow("frmCat shown again") << "frmCat"
+                                        << "shown again" << surprise;
+}
+
+void TestWindows::windowMenuOffersWhatTheWindowCan()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, state);
+    QFETCH(QStringList, entries);
+    GameFixture f;
+    ChildWindow &shown = showWindow(f, window);
+    if (state == u"minimised" || state == u"restored") {
+        shown.showMinimized();
+        QVERIFY(shown.isMinimized());
+    }
+    if (state == u"restored") {
+        shown.showNormal();
+    }
+    if (state == u"shown again") {
+        shown.hide();
+        showWindow(f, window);
+    }
+    QCOMPARE(menuEntries(&shown), entries);
 }
 
 QTEST_MAIN(TestWindows)

@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 
 ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &caption,
     QPoint place, QSize clientSize, Boxes boxes)
@@ -18,22 +19,35 @@ ChildWindow::ChildWindow(Game &game, const QString &objectName, const QString &c
     , m_place(place)
 {
     setObjectName(objectName);
+    // The fixed-size hint tells the window that nobody resizes it: neither its border nor its
+    // menu offers that, whatever state the window is in.
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     if (boxes == Boxes::closeAndMinimise) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
     setWindowFlags(flags);
     setAttribute(Qt::WA_DeleteOnClose);
+    leaveOutStayOnTop();
 
     m_client->setObjectName(objectName + QStringLiteral("Client"));
     m_client->setFixedSize(clientSize);
-    m_client->setAutoFillBackground(true);
-    QPalette colours = m_client->palette();
-    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
-    m_client->setPalette(colours);
+    Palette::fillBackground(m_client, Palette::darkBlue);
     setWidget(m_client);
     keepFixedSize(true);
+}
+
+void ChildWindow::leaveOutStayOnTop()
+{
+    // No window of the game stays on top of the others. That entry is the only one of the
+    // window menu with a check mark; out of the menu, no state change brings it back.
+    QMenu *menu = systemMenu();
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        if (entry->isCheckable()) {
+            menu->removeAction(entry);
+        }
+    }
 }
 
 void ChildWindow::keepFixedSize(bool fixed)

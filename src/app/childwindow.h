@@ -1,6 +1,7 @@
 // The base of the seven child windows: a fixed-size window inside the main window with a
-// caption, a dark blue client area that holds its controls, its own tab order, and an
-// optional Esc button. Its load() runs when it is made, its unload() when the user closes it.
+// caption, a window menu of what the window can do, a dark blue client area that holds its
+// controls, its own tab order, and an optional Esc button. Its load() runs when it is made, its
+// unload() when the user closes it.
 #pragma once
 
 #include <QList>
@@ -53,6 +54,7 @@ protected:
 private:
     static bool canTakeFocus(const QWidget *control);
     void keepFixedSize(bool fixed);
+    void leaveOutStayOnTop();
 
     QWidget *m_client;
     QString m_caption;

@@ -5,7 +5,6 @@
 #include "questions/opening.h"
 #include "questions/questionwindow.h"
 #include "questions/surprisewindow.h"
-#include "widgets/look.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -29,7 +28,6 @@ Game::~Game() = default;
 
 void Game::start()
 {
-    Look::keepStandardIcons();
     m_main = std::make_unique<MainWindow>(*this);
     m_main->load();
     m_main->showMaximized();

@@ -4,11 +4,23 @@
 #include "outline.h"
 #include "palette.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
 constexpr int captionLeft = 8;
 constexpr int captionGap = 2;
+
+// Screen readers and UI tests see the frame as a group of controls, named by its caption.
+QAccessibleInterface *accessibleFrame(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CaptionFrame::staticMetaObject.className()) && object
+        && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    }
+    return nullptr;
+}
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
@@ -19,15 +31,17 @@ CaptionFrame::CaptionFrame(const QString &objectName, const QRect &geometry,
     setObjectName(objectName);
     setGeometry(geometry);
     setFont(captionFont);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
-    setPalette(colours);
+    Palette::fillBackground(this, Palette::darkBlue);
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(accessibleFrame);
+        return true;
+    }();
 }
 
 void CaptionFrame::setCaption(const QString &caption)
 {
     m_caption = caption;
+    setAccessibleName(caption);
     m_laidOut = false;
     update();
 }

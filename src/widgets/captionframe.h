@@ -1,5 +1,6 @@
 // A frame with its caption set into its top border at the left, on the window's dark blue.
-// Its children are placed relative to its top-left corner.
+// Its children are placed relative to its top-left corner. Accessibility tools see it as a
+// group named by its caption.
 #pragma once
 
 #include <QTextLayout>

@@ -12,8 +12,5 @@ GridLine::GridLine(int index, QPoint from, QPoint to, QWidget *parent)
     const int height = qMax(1, qAbs(to.y() - from.y()));
     setGeometry(QRect(topLeft, QSize(width, height)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(Palette::silver));
-    setPalette(colours);
+    Palette::fillBackground(this, Palette::silver);
 }

@@ -35,9 +35,8 @@ Label::Label(const QString &objectName, const QRect &geometry, const QFont &font
     setAlignment(alignment);
     setMargin(0);
     setIndent(0);
-    setAutoFillBackground(true);
+    Palette::fillBackground(this, Palette::darkBlue);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(Palette::darkBlue));
     colours.setColor(QPalette::WindowText, QColor(textColour));
     setPalette(colours);
 }
