@@ -247,11 +247,11 @@ QByteArray jump(int right, int up)
 const QByteArray endOfLine = codes({ 0, 0 });
 const QByteArray endOfBitmap = codes({ 0, 1 });
 
-// A black and white picture of 4 × 2 pixels at 8 or 4 bits, holding the runs given.
-QByteArray runLengthPicture(int bits, const QByteArray &runs)
+// A black and white picture of width × 2 pixels at 8 or 4 bits, holding the runs given.
+QByteArray runLengthPicture(int bits, const QByteArray &runs, int width = 4)
 {
     Bmp bmp;
-    bmp.width = 4;
+    bmp.width = width;
     bmp.height = 2;
     bmp.bits = quint16(bits);
     bmp.compression = bits == 8 ? 1 : 2;
@@ -445,6 +445,14 @@ void TestBadPictures::badFiles_data()
     row("RLE4, an absolute run past the row", Made::file,
         runLengthPicture(4, run(2, 0x11) + absolute(3, { 0x10, 0x10 }) + endOfBitmap),
         Problem::damaged);
+    // Five pixels wide, a row of 8 bits has three of padding.
+    row("RLE8, a run past the row's padding", Made::file,
+        runLengthPicture(8, run(5, 1) + run(4, 0) + endOfBitmap, 5), Problem::damaged);
+    row("RLE8, an absolute run into the row's padding", Made::file,
+        runLengthPicture(8, run(3, 1) + absolute(3, { 1, 0, 1 }) + endOfBitmap, 5),
+        Problem::damaged);
+    row("RLE8, a run after a jump to the row's end", Made::file,
+        runLengthPicture(8, run(2, 1) + jump(3, 0) + run(1, 1) + endOfBitmap, 5), Problem::damaged);
     row("RLE8, a row past the picture", Made::file,
         runLengthPicture(8, run(4, 1) + endOfLine + run(4, 0) + endOfLine + run(1, 1)),
         Problem::damaged);
@@ -626,6 +634,12 @@ void TestBadPictures::goodPictures_data()
     Bmp lastRowEnded = runs8;
     lastRowEnded.runs = rows8 + endOfLine;
     QTest::newRow("RLE8, last row ended, no end of bitmap") << build(lastRowEnded) << runs8Pixels;
+    // As ImageMagick writes them: each row's padding encoded too, as a run of one value.
+    Bmp paddingEncoded = runs8;
+    paddingEncoded.runs = run(5, 1) + run(3, 0) + endOfLine + absolute(4, { 3, 2, 1, 3 })
+        + run(1, 0) + run(3, 0) + endOfLine + run(2, 2) + absolute(3, { 1, 1, 3 }) + run(3, 0)
+        + endOfBitmap;
+    QTest::newRow("RLE8, each row's padding encoded") << build(paddingEncoded) << runs8Pixels;
 
     // At 4 bits a run's value holds two pixels that take turns.
     Bmp runs4 = nibbles;

@@ -113,8 +113,17 @@ Problem openRegularFile(const QString &fileName, QFile &file)
 bool runsHoldTogether(
     const Bytes &bytes, qint64 at, qint64 end, qint64 width, qint64 rows, quint32 compression)
 {
+    // Some writers (ImageMagick among them) also encode the padding that ends each row of
+    // 8-bit pixels on a 32-bit boundary, as runs of one value. Qt decodes into rows of one
+    // byte a pixel that end the same way, and checks a run only against the end of the
+    // bottom row: so a run may reach into its row's padding, which shows nowhere, and no
+    // further. An absolute run may not: Qt would read only the part that it writes.
+    const qint64 paddedWidth = (width + 3) / 4 * 4;
     qint64 x = 0;
     qint64 y = 0;
+    // Qt puts a jump that lands at the end of a row on the row's last pixel instead: after
+    // one, no run may follow in that row.
+    bool jumpedToRowEnd = false;
     while (at < end) {
         if (end - at < 2) {
             return false;
@@ -122,27 +131,28 @@ bool runsHoldTogether(
         const qint64 count = bytes.u8(at);
         const qint64 code = bytes.u8(at + 1);
         at += 2;
-        if (count > 0 || code > 2) {
-            // A run of count pixels of one value (of two by turns, at 4 bits), or an absolute
-            // run of code pixels stored in full.
-            const qint64 pixels = count > 0 ? count : code;
-            if (y >= rows || x + pixels > width) {
+        if (count > 0) { // a run of count pixels of one value (of two by turns, at 4 bits)
+            if (y >= rows || jumpedToRowEnd || x + count > paddedWidth) {
                 return false;
             }
-            if (count == 0) {
-                const qint64 stored = compression == runLength4 ? (pixels + 1) / 2 : pixels;
-                at += stored + stored % 2; // absolute runs end on a 16-bit boundary
-                if (at > end) {
-                    return false;
-                }
+            x += count;
+        } else if (code > 2) { // an absolute run of code pixels stored in full
+            if (y >= rows || jumpedToRowEnd || x + code > width) {
+                return false;
             }
-            x += pixels;
+            const qint64 stored = compression == runLength4 ? (code + 1) / 2 : code;
+            at += stored + stored % 2; // absolute runs end on a 16-bit boundary
+            if (at > end) {
+                return false;
+            }
+            x += code;
         } else if (code == 0) { // end of line
             if (y >= rows) {
                 return false;
             }
             x = 0;
             ++y;
+            jumpedToRowEnd = false;
         } else if (code == 1) { // end of bitmap: the pixels not yet reached are skipped
             return true;
         } else { // a jump right and up, over the pixels in between
@@ -155,6 +165,7 @@ bool runsHoldTogether(
             if (x > width || y >= rows) {
                 return false;
             }
+            jumpedToRowEnd = x == width;
         }
     }
     return y == rows;
